@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The client's connection string: "KEY=value;KEY=value;..." in the ODBC form the plant's
+// configuration uses ("DRIVER={PostgreSQL UNICODE};DATABASE=...;SERVER=...;PORT=5432;
+// UID=...;PWD=...;SSLmode=allow;..."). Values may be wrapped in braces so that they can hold ";".
+namespace connection_string {
+
+// The fixed driver options every connection string of the client ends with.
+QString driverOptions();
+
+// "DRIVER={PostgreSQL UNICODE};DATABASE=<db>;SERVER=<server>;PORT=5432;UID=<user>;PWD=<pw>"
+// followed by the driver options. A value holding ";", "{" or "}" or blanks at its ends is
+// wrapped in braces, so that any password survives the round trip.
+QString compose(const QString& server, const QString& database, const QString& user,
+                const QString& password, int port = 5432);
+
+// Key/value pairs in order of appearance; keys keep their spelling, braces are removed.
+QList<QPair<QString, QString>> parse(const QString& text);
+
+// The libpq keywords and values for a parsed string: DATABASE -> dbname, SERVER -> host
+// (a host name, an address or a socket folder), PORT -> port, UID -> user, PWD -> password,
+// SSLmode -> sslmode. Other keys are driver options without a libpq counterpart.
+QList<QPair<QByteArray, QByteArray>> toLibpq(const QString& text);
+
+}  // namespace connection_string
