@@ -15,22 +15,16 @@ namespace {
 
 // The values of one sort column, prepared once so that comparisons are cheap.
 struct SortColumn {
-    enum class Kind { Integer, Decimal, Float, Iso, Text };
-    Kind kind = Kind::Text;
+    enum class Kind { Integer, Decimal, Float, Iso };
+    Kind kind = Kind::Integer;
     bool descending = false;
+    bool ranked = false;              // integers hold dense ranks 0..n-1
     const PGresult* result = nullptr;
     int column = 0;
     std::vector<unsigned char> nulls;
-    std::vector<long long> integers;
+    std::vector<long long> integers;  // values, or ranks of text in collation order
     std::vector<Decimal> decimals;
     std::vector<double> floats;
-    std::u16string text;              // collation keys of all rows, back to back
-    std::vector<unsigned> offsets;    // key of row r is text[offsets[r], offsets[r+1])
-
-    std::u16string_view key(int row) const
-    {
-        return std::u16string_view(text).substr(offsets[row], offsets[row + 1] - offsets[row]);
-    }
 
     int compare(int a, int b) const
     {
@@ -40,16 +34,49 @@ struct SortColumn {
         case Kind::Decimal: return decimals[a] < decimals[b] ? -1 : decimals[b] < decimals[a];
         case Kind::Float: return floats[a] < floats[b] ? -1 : floats[a] > floats[b];
         case Kind::Iso: return std::strcmp(PQgetvalue(result, a, column), PQgetvalue(result, b, column));
-        case Kind::Text: {
-            const int c = key(a).compare(key(b));
-            if (c != 0) return c;
-            // Same letters: letter case decides.
-            return compareCaseTie(PQgetvalue(result, a, column), PQgetvalue(result, b, column));
-        }
         }
         return 0;
     }
 };
+
+// Ranks of a text column in Russian collation order: equal texts share a rank, so that the
+// final sort compares whole numbers only.
+std::vector<long long> collationRanks(const PGresult* result, int column, int rows)
+{
+    std::string keys;
+    std::vector<unsigned> offsets(rows + 1);
+    for (int r = 0; r < rows; ++r) {
+        offsets[r] = static_cast<unsigned>(keys.size());
+        appendRussianKey(PQgetvalue(result, r, column), PQgetlength(result, r, column), keys);
+    }
+    offsets[rows] = static_cast<unsigned>(keys.size());
+    auto key = [&](int r) { return std::string_view(keys).substr(offsets[r], offsets[r + 1] - offsets[r]); };
+
+    // The first eight key bytes as one number settle most comparisons.
+    struct Entry {
+        unsigned long long prefix;
+        int row;
+    };
+    std::vector<Entry> entries(rows);
+    for (int r = 0; r < rows; ++r) {
+        const std::string_view k = key(r);
+        unsigned long long p = 0;
+        for (size_t j = 0; j < 8; ++j) p = (p << 8) | (j < k.size() ? static_cast<unsigned char>(k[j]) : 0);
+        entries[r] = {p, r};
+    }
+    std::sort(entries.begin(), entries.end(), [&key](const Entry& a, const Entry& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        return key(a.row) < key(b.row);
+    });
+    std::vector<long long> ranks(rows);
+    long long rank = 0;
+    for (int i = 0; i < rows; ++i) {
+        if (i > 0 && (entries[i].prefix != entries[i - 1].prefix || key(entries[i].row) != key(entries[i - 1].row)))
+            ++rank;
+        ranks[entries[i].row] = rank;
+    }
+    return ranks;
+}
 
 SortColumn prepare(const Query& query, int column, bool descending)
 {
@@ -64,7 +91,6 @@ SortColumn prepare(const Query& query, int column, bool descending)
 
     auto fieldAt = [&](int r) { return Field(s.result, r, column, type); };
     if (isIntegerType(type)) {
-        s.kind = SortColumn::Kind::Integer;
         s.integers.resize(rows);
         for (int r = 0; r < rows; ++r) s.integers[r] = fieldAt(r).asInt64();
     } else if (isDecimalType(type)) {
@@ -78,13 +104,8 @@ SortColumn prepare(const Query& query, int column, bool descending)
     } else if (type == FieldType::Date || type == FieldType::Timestamp) {
         s.kind = SortColumn::Kind::Iso;  // ISO text orders as the dates do
     } else {
-        s.kind = SortColumn::Kind::Text;
-        s.offsets.resize(rows + 1);
-        for (int r = 0; r < rows; ++r) {
-            s.offsets[r] = static_cast<unsigned>(s.text.size());
-            appendRussianKey(PQgetvalue(s.result, r, column), PQgetlength(s.result, r, column), s.text);
-        }
-        s.offsets[rows] = static_cast<unsigned>(s.text.size());
+        s.integers = collationRanks(s.result, column, rows);
+        s.ranked = true;
     }
     return s;
 }
@@ -115,32 +136,24 @@ std::vector<int> sortedRows(const Query& query, const QString& sortText)
         return a < b;
     };
 
-    const SortColumn& head = columns.front();
-    if (head.kind != SortColumn::Kind::Text) {
-        std::sort(rows.begin(), rows.end(), less);
+    const SortColumn& only = columns.front();
+    if (columns.size() == 1 && only.ranked) {
+        // One text column: bucket the rows by rank, which keeps the server order within a rank.
+        const int n = static_cast<int>(rows.size());
+        std::vector<int> start(n + 2, 0);
+        for (int r = 0; r < n; ++r) ++start[only.nulls[r] ? 0 : only.integers[r] + 1];
+        std::vector<int> bucketOrder(n + 1);  // null bucket first ascending, last descending
+        std::iota(bucketOrder.begin(), bucketOrder.end(), 0);
+        if (only.descending) std::reverse(bucketOrder.begin(), bucketOrder.end());
+        std::vector<int> offset(n + 1, 0);
+        int pos = 0;
+        for (int b : bucketOrder) {
+            offset[b] = pos;
+            pos += start[b];
+        }
+        for (int r = 0; r < n; ++r) rows[offset[only.nulls[r] ? 0 : only.integers[r] + 1]++] = r;
         return rows;
     }
-    // Text first: compare the first four key units as one number before the whole keys.
-    struct Entry {
-        unsigned long long prefix;
-        int row;
-    };
-    std::vector<Entry> entries(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int r = rows[i];
-        unsigned long long p = 0;
-        if (!head.nulls[r]) {
-            const auto k = head.key(r);
-            p = 1;  // non-null above null
-            for (size_t j = 0; j < 3; ++j) p = (p << 16) | (j < k.size() ? k[j] : 0);
-            p = (p << 13) | (k.size() > 3 ? std::min<unsigned>(k[3] >> 3, 0x1FFF) : 0);
-        }
-        entries[i] = {head.descending ? ~p : p, r};
-    }
-    std::sort(entries.begin(), entries.end(), [&less](const Entry& a, const Entry& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        return less(a.row, b.row);
-    });
-    for (size_t i = 0; i < rows.size(); ++i) rows[i] = entries[i].row;
+    std::sort(rows.begin(), rows.end(), less);
     return rows;
 }
