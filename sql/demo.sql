@@ -210,12 +210,13 @@ INSERT INTO mnf_doc.doc_item (id, id_doc, id_gds, id_gds_color, id_msm, f_qty) V
     (7, 4, 3, 22,   1, 12);
 
 INSERT INTO stk_stocks.reserve (id, id_doc, id_gds, f_qty) VALUES
-    (1, 2, 14, 40),
+    (1, 2, 14, 120),
     (2, 2, 22, 20),
     (3, 2, 18, 800),
     (4, 3, 23, 3),
     (5, 3, 16, 60),
-    (6, 4, 21, 12);
+    (6, 4, 21, 12),
+    (7, 4, 14, 100);
 
 -- Receipt orders: the older ones fully accepted, one partly, the newest not yet.
 INSERT INTO stk_stocks.stock_in (id, id_doc, date_in, id_accomp_doc, id_jur_pers, id_department, d_datetime) VALUES
@@ -358,28 +359,6 @@ FROM (SELECT DISTINCT w_id, smena, data FROM accounts_dep.smena) d
 ORDER BY d.w_id, d.smena, d.data;
 
 -- Move every key sequence past the keys used above.
-DO $$
-DECLARE
-    c record;
-    v_max numeric;
-BEGIN
-    FOR c IN
-        SELECT n.nspname, t.relname, a.attname, pg_get_serial_sequence(format('%I.%I', n.nspname, t.relname), a.attname) AS seq
-        FROM pg_attribute a
-        JOIN pg_class t ON t.oid = a.attrelid AND t.relkind = 'r'
-        JOIN pg_namespace n ON n.oid = t.relnamespace
-        WHERE a.attnum > 0 AND NOT a.attisdropped
-          AND n.nspname NOT IN ('pg_catalog', 'information_schema')
-          AND pg_get_serial_sequence(format('%I.%I', n.nspname, t.relname), a.attname) IS NOT NULL
-    LOOP
-        EXECUTE format('SELECT max(%I) FROM %I.%I', c.attname, c.nspname, c.relname) INTO v_max;
-        IF c.seq = 'cmn_inventory_items.inventory_items_id_seq' THEN
-            SELECT greatest(v_max, max(id)) INTO v_max FROM cmn_gds_and_srv.gds_and_srv;
-        END IF;
-        IF v_max IS NOT NULL THEN
-            PERFORM setval(c.seq, v_max::bigint);
-        END IF;
-    END LOOP;
-END $$;
+SELECT public.sync_key_sequences();
 
 COMMIT;
