@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// Ties a label to its control: the label becomes the control's buddy (its mnemonic focuses
+// the control) and the control's accessible name is the label's text as the user reads it.
+// Call again after the label's text changes.
+void bindLabel(QLabel* label, QWidget* control);
+
+// A label's text as read: without mnemonic "&", surrounding blanks and a trailing ":".
+QString labelReadText(const QString& labelText);
