@@ -31,8 +31,9 @@ TEST_F(LookupComboTest, ListsTheListFieldAndShowsTheRowOfTheKey)
     EXPECT_EQ(combo.keyValue(), 7);
 }
 
-TEST_F(LookupComboTest, KeysMinusOneAndZeroMeanNothingChosen)
+TEST_F(LookupComboTest, AKeyWithoutARowShowsNothingAndIsKept)
 {
+    // -1 and 0 are how windows say "nothing chosen"; an absent key is kept as it was set.
     for (const qlonglong none : {-1LL, 0LL, 42LL}) {
         combo.setKeyValue(9);
         combo.setKeyValue(none);
