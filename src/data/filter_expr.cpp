@@ -43,6 +43,13 @@ class LikePattern {
 public:
     explicit LikePattern(const QString& pattern) : pattern_(foldedText(pattern))
     {
+        // Each pattern letter as its lower- and upper-case UTF-8 bytes, so that the usual
+        // prefix test compares bytes without decoding the row's text.
+        for (char32_t c : pattern.toUcs4()) {
+            const QString one = QString::fromUcs4(&c, 1);
+            variants_.push_back({one.toLower().toStdString(), one.toUpper().toStdString()});
+            if (foldedText(one.toUpper()) != foldedText(one.toLower())) bytewise_ = false;
+        }
         // The usual shape is a plain prefix followed by one trailing wildcard.
         size_t firstWild = pattern_.find_first_of(U"%*_");
         prefixOnly_ = firstWild != std::u32string::npos && firstWild + 1 == pattern_.size()
@@ -53,8 +60,19 @@ public:
 
     bool matches(const char* utf8) const
     {
+        if (prefixOnly_) {
+            const char* q = utf8;
+            for (size_t i = 0; i < pattern_.size(); ++i) {
+                const auto& [lower, upper] = variants_[i];
+                if (std::strncmp(q, lower.c_str(), lower.size()) == 0) q += lower.size();
+                else if (std::strncmp(q, upper.c_str(), upper.size()) == 0) q += upper.size();
+                else if (bytewise_ && isPlainLead(static_cast<unsigned char>(*q))) return false;
+                else return slowPrefixMatch(utf8);
+            }
+            return true;
+        }
         auto p = reinterpret_cast<const unsigned char*>(utf8);
-        if (prefixOnly_ || exact_) {
+        if (exact_) {
             for (char32_t want : pattern_) {
                 if (!*p || fold(decode(p)) != want) return false;
             }
@@ -66,6 +84,18 @@ public:
     }
 
 private:
+    // ASCII and basic Cyrillic: no other character folds to them, so a byte mismatch decides.
+    static bool isPlainLead(unsigned char b) { return b < 0x80 || b == 0xD0 || b == 0xD1; }
+
+    // Letters whose other case has a different encoding, or folds from elsewhere.
+    bool slowPrefixMatch(const char* utf8) const
+    {
+        auto p = reinterpret_cast<const unsigned char*>(utf8);
+        for (char32_t want : pattern_)
+            if (!*p || fold(decode(p)) != want) return false;
+        return true;
+    }
+
     bool wildMatch(const std::u32string& t) const
     {
         size_t pi = 0, ti = 0, star = std::u32string::npos, mark = 0;
@@ -88,7 +118,9 @@ private:
     }
 
     std::u32string pattern_;
+    std::vector<std::pair<std::string, std::string>> variants_;
     bool prefixOnly_ = false;
+    bool bytewise_ = true;
     bool exact_ = false;
 };
 

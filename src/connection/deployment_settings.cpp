@@ -1,0 +1,40 @@
+#include "connection/deployment_settings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+QString DeploymentSettings::defaultPath()
+{
+    const QString fromEnvironment = qEnvironmentVariable("ERP_CLIENT_SETTINGS");
+    if (!fromEnvironment.isEmpty()) return fromEnvironment;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + "/erp-client/erp-client.ini";
+}
+
+namespace {
+// QSettings reads an unquoted "a,b" as a list: a password may hold commas, so join it back.
+// A value holding ";" must be written in double quotes (";" starts a comment in INI files).
+QString text(const QSettings& ini, const QString& key, const QString& fallback = {})
+{
+    const QVariant v = ini.value(key, fallback);
+    return v.typeId() == QMetaType::QStringList ? v.toStringList().join(',') : v.toString();
+}
+}  // namespace
+
+DeploymentSettings DeploymentSettings::load(const QString& path)
+{
+    DeploymentSettings s;
+    QSettings ini(path, QSettings::IniFormat);
+    s.server = text(ini, "connection/server", s.server);
+    s.database = text(ini, "connection/database", s.database);
+    s.port = ini.value("connection/port", s.port).toInt();
+    s.serviceUser = text(ini, "connection/service_user");
+    s.servicePassword = text(ini, "connection/service_password");
+    s.masterCode = text(ini, "login/master_code");
+    s.sysPassword = text(ini, "login/sys_password");
+    s.showHiddenMenuItems = ini.value("show/hidden_menu_items", false).toBool();
+    s.showJournalActions = ini.value("show/journal_actions", false).toBool();
+    s.showExcelButton = ini.value("show/excel_button", false).toBool();
+    return s;
+}

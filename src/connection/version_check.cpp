@@ -1,0 +1,40 @@
+#include "connection/version_check.h"
+
+#include "data/table.h"
+
+namespace {
+struct Stamp {
+    int date = 0;
+    int time = 0;
+    friend auto operator<=>(const Stamp&, const Stamp&) = default;
+};
+Stamp registered(const Table& ver)
+{
+    if (ver.isEmpty()) return {};
+    return {ver.field("d").asInt(), ver.field("t").asInt()};
+}
+}  // namespace
+
+VersionCheckResult checkVersion(Table& ver, int buildDate, int buildTime)
+{
+    VersionCheckResult result;
+    ver.close();
+    ver.open();
+    ver.first();
+    result.decimalSeparator = ver.isEmpty() ? QString() : ver.field("delim").asString();
+    // Without a separator a typed "1,5" would reach the server as "15": the server's own
+    // separator is the safe default.
+    if (result.decimalSeparator.isEmpty()) result.decimalSeparator = ".";
+
+    const Stamp mine{buildDate, buildTime};
+    if (registered(ver) < mine) {
+        ver.edit();
+        ver.setFieldValue("d", buildDate);
+        ver.setFieldValue("t", buildTime);
+        ver.post();
+        ver.first();
+    }
+    result.newerBuildSeen = registered(ver) > mine;
+    ver.close();
+    return result;
+}

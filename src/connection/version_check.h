@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class Table;
+
+// The version check over table ver: a build newer than the registered stamp writes its own
+// stamp there (adding the row when the table is empty); a build older than it must end.
+struct VersionCheckResult {
+    QString decimalSeparator;   // ver.delim; "." when ver holds none
+    bool newerBuildSeen = false;
+};
+
+// Opens `ver`, reads and possibly moves its first row forward, closes it. Throws DbError.
+VersionCheckResult checkVersion(Table& ver, int buildDate, int buildTime);
