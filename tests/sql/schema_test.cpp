@@ -94,7 +94,9 @@ TEST_F(SchemaTest, ColumnsArriveWithTheTypesTheClientReads)
         q.setSql(c.sql);
         q.open();
         EXPECT_EQ(PQftype(q.result(), 0), c.oid);
-        if (c.typmod != -1) EXPECT_EQ(PQfmod(q.result(), 0), c.typmod);
+        if (c.typmod != -1) {
+            EXPECT_EQ(PQfmod(q.result(), 0), c.typmod);
+        }
     }
 }
 
