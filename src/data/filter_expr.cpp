@@ -1,6 +1,7 @@
 #include "data/filter_expr.h"
 
 #include "data/db_error.h"
+#include "data/prefix_index.h"
 #include "data/query.h"
 
 #include <libpq-fe.h>
@@ -11,25 +12,8 @@
 
 namespace {
 
-char32_t fold(char32_t c)
-{
-    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
-    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
-    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-    if (c <= 0xFFFF) return QChar::toLower(c);
-    return c;
-}
-
-// Decodes one UTF-8 code point; p advances.
-char32_t decode(const unsigned char*& p)
-{
-    const unsigned char c = *p++;
-    if (c < 0x80) return c;
-    int extra = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : 0;
-    char32_t cp = c & (0x3F >> extra);
-    while (extra-- > 0 && *p) cp = (cp << 6) | (*p++ & 0x3F);
-    return cp;
-}
+char32_t fold(char32_t c) { return foldCase(c); }
+char32_t decode(const unsigned char*& p) { return decodeUtf8(p); }
 
 std::u32string foldedText(const QString& s)
 {
@@ -56,6 +40,15 @@ public:
             && pattern_.back() != U'_';
         if (prefixOnly_) pattern_.pop_back();
         exact_ = firstWild == std::u32string::npos;
+    }
+
+    bool isPrefix() const { return prefixOnly_; }
+    // The prefix as folded UTF-8 bytes.
+    std::string foldedPrefix() const
+    {
+        std::string out;
+        for (char32_t c : pattern_) appendUtf8(c, out);
+        return out;
     }
 
     bool matches(const char* utf8) const
@@ -133,7 +126,11 @@ public:
           literalIsNull_(literalIsNull), like_(literal)
     {
         if (literalIsNull) return;
-        if (op == Op::Like) return;
+        if (op == Op::Like) {
+            index_ = like_.isPrefix() ? q.prefixIndex(column) : nullptr;
+            if (index_) probe_ = PrefixIndex::probe(like_.foldedPrefix());
+            return;
+        }
         if (isIntegerType(type_) || isDecimalType(type_) || type_ == FieldType::Float) {
             const auto d = Decimal::parse(literal);
             if (!d) throw DbError(QObject::tr("Неверное значение фильтра: %1").arg(literal));
@@ -151,6 +148,14 @@ public:
 
     bool matches(int row) const override
     {
+        if (index_) {
+            // Decided from the index alone for all but long prefixes of long texts.
+            switch (index_->startsWith(row, probe_)) {
+            case PrefixIndex::Answer::Yes: return true;
+            case PrefixIndex::Answer::No: return false;
+            case PrefixIndex::Answer::Maybe: return like_.matches(PQgetvalue(result_, row, column_));
+            }
+        }
         const bool isNull = PQgetisnull(result_, row, column_);
         if (literalIsNull_) return (op_ == Op::Ne) != isNull;
         if (isNull) return false;
@@ -194,6 +199,8 @@ private:
     Op op_;
     bool literalIsNull_;
     LikePattern like_;
+    const PrefixIndex* index_ = nullptr;
+    PrefixIndex::Probe probe_;
     Decimal number_;
     bool integral_ = false;
     std::string iso_;

@@ -3,6 +3,7 @@
 #include "data/connection.h"
 #include "data/db_error.h"
 #include "data/filter_expr.h"
+#include "data/prefix_index.h"
 #include "data/row_order.h"
 
 #include <libpq-fe.h>
@@ -39,8 +40,15 @@ void Query::open()
 
     const int columns = PQnfields(result_);
     types_.resize(columns);
-    for (int c = 0; c < columns; ++c)
+    prefixIndexes_.clear();
+    prefixIndexes_.resize(columns);
+    for (int c = 0; c < columns; ++c) {
         types_[c] = fieldTypeOf(PQftype(result_, c), PQfmod(result_, c));
+        // Lists are filtered by what the user types into a text column: index those at once,
+        // so that even the first keystroke on a large list reads only the index.
+        if (types_[c] == FieldType::Text || types_[c] == FieldType::Other)
+            prefixIndexes_[c] = std::make_unique<PrefixIndex>(result_, c);
+    }
 
     // A fresh read starts in the server's order; the filter stays.
     sort_.clear();
@@ -64,6 +72,7 @@ void Query::close()
     PQclear(result_);
     result_ = nullptr;
     types_.clear();
+    prefixIndexes_.clear();
     order_.clear();
     visible_.clear();
     compiledFilter_.reset();
@@ -104,6 +113,11 @@ int Query::fieldIndex(const QString& name) const
 }
 
 FieldType Query::fieldType(int column) const { return types_.at(column); }
+
+const PrefixIndex* Query::prefixIndex(int column) const
+{
+    return column >= 0 && column < int(prefixIndexes_.size()) ? prefixIndexes_[column].get() : nullptr;
+}
 
 Field Query::field(int column) const
 {

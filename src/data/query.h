@@ -11,6 +11,7 @@
 
 class Connection;
 class FilterExpr;
+class PrefixIndex;
 struct pg_result;
 
 // A query opened into a client-side static cursor. The result stays in libpq's storage;
@@ -86,6 +87,8 @@ public:
     bool filtered() const { return filtered_; }
 
     const pg_result* result() const { return result_; }
+    // Folded text prefixes of a text column, for prefix filters; null for other columns.
+    const PrefixIndex* prefixIndex(int column) const;
     int physicalRowCount() const;
 
 signals:
@@ -115,6 +118,7 @@ private:
     QString filter_;
     bool filtered_ = false;
     std::unique_ptr<FilterExpr> compiledFilter_;
+    std::vector<std::unique_ptr<PrefixIndex>> prefixIndexes_;  // per column, text columns only
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Query::LocateOptions)

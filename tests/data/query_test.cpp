@@ -281,3 +281,28 @@ TEST_F(QueryTest, WrongPasswordFailsWithoutShowingThePassword)
     }
     EXPECT_FALSE(c.isOpen());
 }
+
+TEST_F(QueryTest, PrefixFilterAgreesWithACaseInsensitiveStartsWith)
+{
+    // Texts around the index width: short, long, Cyrillic split at the boundary, mixed case,
+    // null and empty.
+    auto q = open("select g as id, case when g % 17 = 0 then null when g % 13 = 0 then '' else "
+                  "(array['Кронштейн','КРОНШТЕЙН усиленный','кронштейн-2','Крышка','Kronstein','K',"
+                  "'Ёлка','ёлочная игрушка','Abcdefgh','abcdefghij','ABCDEFG'])[1 + g % 11] || "
+                  "repeat('я', g % 4) end as s from generate_series(1, 400) g");
+    q->setFiltered(true);
+    const QStringList prefixes = {"к", "К", "кр", "крон", "кроншт", "кронштейн", "КРОНШТЕЙН У",
+                                  "кронштейн-2я", "ё", "Ёлочная игр", "abcdefg", "ABCDEFGH",
+                                  "abcdefghi", "k", "Kron", "z", ""};
+    for (const QString& prefix : prefixes) {
+        q->setFilter("s like " + filterLiteral(prefix).chopped(1) + "%'");
+        QStringList expected;
+        auto all = open(q->sql());
+        for (int r = 0; r < all->recordCount(); ++r) {
+            const Field f = all->fieldAt(r, 1);
+            if (!f.isNull() && f.asString().startsWith(prefix, Qt::CaseInsensitive))
+                expected << all->fieldAt(r, 0).asString();
+        }
+        EXPECT_EQ(column(*q, "id"), expected) << prefix.toStdString();
+    }
+}
