@@ -1,3 +1,6 @@
+#include "app/startup.h"
+#include "app/style_file.h"
+#include "app/styles.h"
 #include "app/translations.h"
 
 #include <QApplication>
@@ -6,5 +9,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     installRussianTranslations(app);
-    return 0;
+    const StartupOptions options = parseStartupOptions(app.arguments());
+    const DeploymentSettings settings = DeploymentSettings::load(options.configPath);
+
+    trySetStyle(resolveStyleName(styleFilePath()));
+    if (!createWindows(settings, options.server, options.database)) return 1;
+    return app.exec();
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "connection/deployment_settings.h"
+#include "widgets/form.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+class Query;
+
+// The main window: the menu frame from which every function opens as a modal window. It
+// carries the build stamp and the 30-second version check.
+class TForm1 : public Form {
+    Q_OBJECT
+public:
+    explicit TForm1(const DeploymentSettings& settings, QWidget* parent = nullptr);
+
+    // Creates the data module (opening its connection; throws DbError) and the login window.
+    void FormCreate(const QString& serverArgument, const QString& databaseArgument);
+    void Timer1Timer();
+
+    int BuildDate = 0;
+    int BuildTime = 0;
+
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* N2 = nullptr;       // Справочники
+    QAction* N19 = nullptr;    // Подразделения
+    QAction* N1 = nullptr;     // Персонал
+    QAction* N8 = nullptr;     // Должности
+    QAction* N21 = nullptr;    // Роли
+    QAction* N24 = nullptr;    // Контрагенты
+    QAction* N9 = nullptr;     // Номенклатура
+    QAction* N3 = nullptr;     // ТМЦ
+    QAction* N6 = nullptr;     // Операции
+    QAction* N4 = nullptr;     // Техпроцессы
+    QAction* N20 = nullptr;    // Администрарование
+    QMenu* N13 = nullptr;      // Склады
+    QAction* N15 = nullptr;    // Склад ТМЦ
+    QAction* N14 = nullptr;    // Склад ГП
+    QMenu* N16 = nullptr;      // Маркетинг
+    QAction* N17 = nullptr;    // Заявки
+    QAction* N18 = nullptr;    // Производство
+    QAction* N11 = nullptr;    // Табель по времени
+    QMenu* N7 = nullptr;       // Отчеты
+    QAction* N10 = nullptr;    // Сводные отчеты
+    QAction* N12 = nullptr;    // Импорт
+    QAction* N5 = nullptr;     // Выход
+    QTimer* Timer1 = nullptr;
+    QPushButton* Button1 = nullptr;
+
+private:
+    void buildMenu();
+    // Opens the dataset, shows the window modally, and closes the dataset again.
+    void showWith(QDialog* window, Query& dataset, const QString& sort = {});
+    template <class W>
+    void showBrowsing(W* window, Query& dataset, const QString& sort = {});
+
+    DeploymentSettings settings_;
+};

@@ -1,0 +1,96 @@
+#include "app/startup.h"
+
+#include "app/form_registry.h"
+#include "app/main_window.h"
+#include "data/db_error.h"
+#include "production/material_consumption.h"
+#include "production/production_journal.h"
+#include "production/shift_record_editor.h"
+#include "refbooks/contractor_editor.h"
+#include "refbooks/contractor_list.h"
+#include "refbooks/department_editor.h"
+#include "refbooks/department_list.h"
+#include "refbooks/item_editor.h"
+#include "refbooks/items_list.h"
+#include "refbooks/nomenclature_editor.h"
+#include "refbooks/nomenclature_list.h"
+#include "refbooks/operation_type_editor.h"
+#include "refbooks/operation_type_list.h"
+#include "refbooks/personnel_list.h"
+#include "refbooks/position_editor.h"
+#include "refbooks/position_list.h"
+#include "refbooks/role_admin_list.h"
+#include "refbooks/role_list.h"
+#include "refbooks/worker_editor.h"
+#include "requests/request_editor.h"
+#include "requests/request_line_editor.h"
+#include "requests/request_list.h"
+#include "requests/request_spec.h"
+#include "technology/operation_editor.h"
+#include "technology/tech_process_list.h"
+#include "technology/tech_process_operations.h"
+#include "warehouse/receipt_line_editor.h"
+#include "warehouse/receipt_order_editor.h"
+#include "warehouse/receipt_order_list.h"
+#include "warehouse/receipt_order_spec.h"
+#include "warehouse/stock_list.h"
+#include "widgets/dialogs.h"
+
+StartupOptions parseStartupOptions(const QStringList& arguments)
+{
+    StartupOptions o;
+    QStringList positional;
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--config" && i + 1 < arguments.size()) o.configPath = arguments[++i];
+        else positional << arguments[i];
+    }
+    o.server = positional.value(0);
+    o.database = positional.value(1);
+    if (o.configPath.isEmpty()) o.configPath = DeploymentSettings::defaultPath();
+    return o;
+}
+
+bool createWindows(const DeploymentSettings& settings, const QString& server, const QString& database)
+{
+    FormRegistry& f = forms();
+    f.Form1 = new TForm1(settings);
+    try {
+        f.Form1->FormCreate(server, database);
+    } catch (const DbError& e) {
+        Dialogs::dbError(nullptr, e);
+        return false;
+    }
+    f.Form2 = new TForm2;
+    f.Form3 = new TForm3;
+    f.Form4 = new TForm4;
+    f.Form5 = new TForm5;
+    f.Form7 = new TForm7;
+    f.Form8 = new TForm8;
+    f.Form9 = new TForm9;
+    f.Form10 = new TForm10;
+    f.Form11 = new TForm11;
+    f.Form14 = new TForm14;
+    f.Form24 = new TForm24;
+    f.Form26 = new TForm26;
+    f.Form27 = new TForm27;
+    f.Form28 = new TForm28;
+    f.Form29 = new TForm29;
+    f.Form30 = new TForm30;
+    f.Form31 = new TForm31;
+    f.Form32 = new TForm32;
+    f.Form33 = new TForm33;
+    f.Form34 = new TForm34;
+    f.Form35 = new TForm35;
+    f.Form36 = new TForm36;
+    f.Form37 = new TForm37;
+    f.Form38 = new TForm38;
+    f.Form39 = new TForm39;
+    f.Form40 = new TForm40;
+    f.Form41 = new TForm41;
+    f.Form42 = new TForm42;
+    f.Form43 = new TForm43;
+    f.Form44 = new TForm44;
+    f.Form45 = new TForm45;
+    f.Form45->setActionsVisible(settings.showJournalActions);
+    return true;
+}

@@ -1,0 +1,7 @@
+#include "requests/request_line_editor.h"
+
+TForm44::TForm44(QWidget* parent) : Form(parent)
+{
+    setObjectName("TForm44");
+    setWindowTitle(QStringLiteral("Строка заявки"));
+}

@@ -1,0 +1,28 @@
+#include "widgets/program_end.h"
+
+#include <QCoreApplication>
+
+namespace {
+std::function<void(int)>& handler()
+{
+    static std::function<void(int)> instance;
+    return instance;
+}
+}  // namespace
+
+void requestProgramEnd(int status)
+{
+    if (handler()) {
+        handler()(status);
+        return;
+    }
+    // exit() leaves every running event loop, the nested ones of modal windows included.
+    QCoreApplication::exit(status);
+}
+
+std::function<void(int)> setProgramEndHandler(std::function<void(int)> h)
+{
+    auto previous = std::move(handler());
+    handler() = std::move(h);
+    return previous;
+}
