@@ -4,4 +4,6 @@ TForm44::TForm44(QWidget* parent) : Form(parent)
 {
     setObjectName("TForm44");
     setWindowTitle(QStringLiteral("Строка заявки"));
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName("Edit2");
 }
