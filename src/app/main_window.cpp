@@ -79,8 +79,13 @@ TForm1::TForm1(const DeploymentSettings& settings, QWidget* parent) : Form(paren
 void TForm1::FormCreate(const QString& serverArgument, const QString& databaseArgument)
 {
     auto* dm = new TDataModule6(this);
+    try {
+        dm->openServiceConnection(settings_, serverArgument, databaseArgument);
+    } catch (...) {
+        delete dm;
+        throw;
+    }
     forms().DataModule6 = dm;
-    dm->openServiceConnection(settings_, serverArgument, databaseArgument);
     auto* login = new TForm23(settings_, serverArgument, databaseArgument);
     forms().Form23 = login;
     login->show();

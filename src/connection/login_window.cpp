@@ -98,7 +98,14 @@ bool TForm23::event(QEvent* e)
 void TForm23::closeEvent(QCloseEvent* e)
 {
     Form::closeEvent(e);
-    requestProgramEnd(0);
+    endProgram(0);
+}
+
+void TForm23::endProgram(int status)
+{
+    if (endRequested_) return;
+    endRequested_ = true;
+    requestProgramEnd(status);
 }
 
 void TForm23::FormActivate()
@@ -121,6 +128,7 @@ void TForm23::ComboBox1Change()
 
 void TForm23::Button1Click()
 {
+    endRequested_ = false;
     FormRegistry& f = forms();
     TForm45* journal = f.Form45;
     journal->CurrentShift = 1;
@@ -144,7 +152,7 @@ void TForm23::Button1Click()
     } catch (const DbError&) {
         Dialogs::error(this, "Подключение к БД отсутсвует (сервер: " + serverArgument_ + ", БД: "
                                  + databaseArgument_ + ")");
-        requestProgramEnd(1);
+        endProgram(1);
         return;
     }
 
@@ -155,7 +163,9 @@ void TForm23::Button1Click()
     journal->setWindowTitle("Табель (Сервер: " + serverArgument_ + ", БД: " + databaseArgument_
                             + ", пользователь: " + journal->UserName + ")");
     showModal(f.Form1);
+    // Hidden since step 9, the window may get no close event: the end is requested here.
     close();
+    endProgram(0);
 }
 
 void TForm23::applyRights(const QString& userName)

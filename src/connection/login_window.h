@@ -41,9 +41,12 @@ protected:
 
 private:
     void applyRights(const QString& userName);
+    // Requests the end of the program once per login.
+    void endProgram(int status);
 
     DeploymentSettings settings_;
     QString serverArgument_;
     QString databaseArgument_;
     bool styleChooserFilling_ = false;
+    bool endRequested_ = false;
 };

@@ -1,0 +1,227 @@
+// The shell against the real database: login with rights, connection failure, version
+// check through the windows, menu actions with their datasets, Esc in the main window.
+#include "app/form_registry.h"
+#include "app/main_window.h"
+#include "connection/build_stamp.h"
+#include "connection/data_module.h"
+#include "connection/login_window.h"
+#include "data/db_error.h"
+#include "production/production_journal.h"
+#include "refbooks/items_list.h"
+#include "support/app_fixture.h"
+#include "support/test_db.h"
+#include "widgets/dialogs_recorder.h"
+#include "widgets/modal_script.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app_fixture::ensureWindows();
+        app_fixture::takeProgramEndRequests();
+        login = forms().Form23;
+        main = forms().Form1;
+        journal = forms().Form45;
+    }
+
+    struct Seen {
+        bool mainShown = false;
+        QString journalCaption;
+        bool add = false, accept = false, grid = false, refBooks = false, timesheet = false, reports = false;
+    };
+
+    // Logs in with the given texts; the main window, if it opens, is closed by its Esc.
+    Seen logIn(const QString& user, const QString& password)
+    {
+        Seen seen;
+        ModalScript script;
+        script.expect<TForm1>([&](TForm1* w) {
+            seen.mainShown = true;
+            seen.journalCaption = journal->windowTitle();
+            seen.add = journal->Button1->isEnabled();
+            seen.accept = journal->Button5->isEnabled();
+            seen.grid = journal->DBGrid2->isEnabled();
+            seen.refBooks = w->N2->menuAction()->isEnabled();
+            seen.timesheet = w->N11->isEnabled();
+            seen.reports = w->N7->menuAction()->isEnabled();
+            QTest::keyClick(w, Qt::Key_Escape);
+            EXPECT_FALSE(w->isVisible()) << "Esc closes the main window";
+        });
+        login->Edit1->setText(user);
+        login->Edit2->setText(password);
+        login->Button1->click();
+        return seen;
+    }
+
+    void restoreJournalControls()
+    {
+        for (QWidget* w : QList<QWidget*>{journal->Button1, journal->Button2, journal->Button3, journal->Button5,
+                                          journal->DBGrid2, journal->DateT, journal->Button8})
+            w->setEnabled(true);
+    }
+
+    TForm23* login = nullptr;
+    TForm1* main = nullptr;
+    TForm45* journal = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ShellTest, LoginWindowShowsServerBuildAndMasterCode)
+{
+    login->FormActivate();
+    EXPECT_EQ(login->Label3->text(), "Сервер: , БД: ");
+    EXPECT_EQ(login->windowTitle(),
+              QString("Авторизация (build: %1.%2)").arg(thisBuildDate()).arg(thisBuildTime()));
+    EXPECT_EQ(main->BuildDate, thisBuildDate());
+    EXPECT_EQ(login->Edit2->text(), app_fixture::settings().masterCode);
+    EXPECT_EQ(login->Timer1->interval(), 5500);
+    EXPECT_FALSE(login->Timer1->isActive());
+    EXPECT_EQ(main->Timer1->interval(), 30000);
+    EXPECT_TRUE(main->Timer1->isActive()) << "the version check runs from creation, before any login";
+}
+
+TEST_F(ShellTest, RightsFollowTheUserWhoLogsIn)
+{
+    const QString pw = test_db::rolePassword();
+    struct Case {
+        QString user, password, expectedName;
+        bool add, accept, grid, refBooks, timesheet, reports;
+    };
+    const Case cases[] = {
+        {"anyone", app_fixture::settings().masterCode, "sys", true, true, true, true, true, true},
+        {"  lumirova  ", pw, "lumirova", false, true, true, false, false, false},
+        {"master", pw, "master", true, false, true, true, true, true},
+        {"econom", pw, "econom", false, false, false, false, false, true},
+    };
+    // Hidden actions read as disabled: show them, as a deployment that shows them would.
+    main->N11->setVisible(true);
+    main->N7->menuAction()->setVisible(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user.toStdString());
+        restoreJournalControls();
+        const Seen seen = logIn(c.user, c.password);
+        ASSERT_TRUE(seen.mainShown);
+        EXPECT_EQ(journal->UserName, c.expectedName);
+        EXPECT_EQ(seen.journalCaption, "Табель (Сервер: , БД: , пользователь: " + c.expectedName + ")");
+        EXPECT_EQ(journal->CurrentShift, 1);
+        EXPECT_EQ(forms().DataModule6->Smena1.param("OK").toString(), "ta");
+        EXPECT_EQ(seen.add, c.add);
+        EXPECT_EQ(seen.accept, c.accept);
+        EXPECT_EQ(seen.grid, c.grid);
+        EXPECT_EQ(seen.refBooks, c.refBooks);
+        EXPECT_EQ(seen.timesheet, c.timesheet);
+        EXPECT_EQ(seen.reports, c.reports);
+        EXPECT_EQ(app_fixture::takeProgramEndRequests(), QList<int>{0}) << "closing the main window ends the program";
+    }
+    main->N11->setVisible(false);
+    main->N7->menuAction()->setVisible(false);
+    restoreJournalControls();
+}
+
+TEST_F(ShellTest, WrongPasswordNamesTheArgumentsAndEndsWithoutTheMainWindow)
+{
+    DialogsRecorder boxes;
+    const Seen seen = logIn("master", "not-the-password");
+    EXPECT_FALSE(seen.mainShown);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().caption, "Ошибка");
+    EXPECT_EQ(boxes.shown().first().text, "Подключение к БД отсутсвует (сервер: , БД: )");
+    EXPECT_EQ(app_fixture::takeProgramEndRequests(), QList<int>{1});
+
+    // Back to a working connection for the tests that follow.
+    logIn("x", app_fixture::settings().masterCode);
+    app_fixture::takeProgramEndRequests();
+}
+
+TEST_F(ShellTest, VersionCheckMovesVerForwardAndEndsAnOlderBuild)
+{
+    TDataModule6& dm = app_fixture::dataModule();
+    // A ver of this connection only, so that other suites keep the real one.
+    dm.ADO_DB.execSimple("create temp table if not exists ver(d int, t int, delim text)");
+    dm.ADO_DB.execSimple("delete from ver");
+    dm.ADO_DB.execSimple("insert into ver values (20000101, 0, ',')");
+
+    main->Timer1Timer();
+    Query q(&dm.ADO_DB);
+    q.setSql("select d, t from ver");
+    q.open();
+    EXPECT_EQ(q.field("d").asInt(), thisBuildDate());
+    EXPECT_EQ(dm.DecimalDelim, ",");
+    EXPECT_TRUE(app_fixture::takeProgramEndRequests().isEmpty());
+
+    dm.ADO_DB.execSimple("update ver set d = 99991231");
+    {
+        DialogsRecorder boxes;
+        main->Timer1Timer();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown().first().text, "Версия программы не соответсвует БД! Запустите программу через 5 мин.");
+        EXPECT_EQ(boxes.shown().first().caption, "Ошибка");
+    }
+    EXPECT_TRUE(login->Timer1->isActive()) << "the end comes even if the box stays unanswered";
+    EXPECT_EQ(app_fixture::takeProgramEndRequests(), QList<int>{0});
+    login->Timer1Timer();
+    EXPECT_EQ(app_fixture::takeProgramEndRequests(), QList<int>{0});
+    login->Timer1->stop();
+
+    dm.ADO_DB.execSimple("drop table ver");
+    dm.DecimalDelim = ".";
+}
+
+TEST_F(ShellTest, MenuOpensAListWithItsDatasetAndClosesItAfter)
+{
+    TDataModule6& dm = app_fixture::dataModule();
+    forms().Form3->Tag = 3;
+    forms().Form3->Button1->setVisible(false);
+    bool openWhileShown = false;
+    {
+        ModalScript script;
+        script.expect<TForm3>([&](TForm3* w) {
+            openWhileShown = dm.inventory_items.isOpen();
+            EXPECT_EQ(w->Tag, 0) << "browse mode";
+            EXPECT_FALSE(w->Button1->isHidden());
+            w->reject();
+        });
+        main->N3->trigger();
+        EXPECT_EQ(script.pendingSteps(), 0);
+    }
+    EXPECT_TRUE(openWhileShown);
+    EXPECT_FALSE(dm.inventory_items.isOpen());
+
+    ModalScript none;  // "Склад ГП" has no action: no window opens
+    main->N14->trigger();
+    EXPECT_TRUE(none.shown().isEmpty());
+}
+
+TEST_F(ShellTest, HiddenItemsStayHiddenAsDelivered)
+{
+    EXPECT_FALSE(main->N18->isVisible());
+    EXPECT_FALSE(main->N11->isVisible());
+    EXPECT_FALSE(main->N7->menuAction()->isVisible());
+    EXPECT_FALSE(main->N12->isVisible());
+    EXPECT_TRUE(main->N10->isVisible());
+    EXPECT_TRUE(journal->Button1->isHidden());
+    EXPECT_TRUE(journal->Button4->isVisibleTo(journal));
+}
+
+TEST(ShellStartUp, ADataModuleThatCannotConnectStopsTheStart)
+{
+    app_fixture::ensureWindows();
+    DeploymentSettings bad = app_fixture::settings();
+    bad.servicePassword = "wrong";
+    TForm1 window(bad);
+    TDataModule6* before = forms().DataModule6;
+    try {
+        window.FormCreate(QString(), QString());
+        FAIL() << "expected the connection to fail";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains("password authentication failed")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("wrong"));
+    }
+    EXPECT_EQ(forms().DataModule6, before);
+}
