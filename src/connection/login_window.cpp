@@ -101,6 +101,12 @@ void TForm23::closeEvent(QCloseEvent* e)
     endProgram(0);
 }
 
+void TForm23::showEvent(QShowEvent* e)
+{
+    endRequested_ = false;
+    Form::showEvent(e);
+}
+
 void TForm23::endProgram(int status)
 {
     if (endRequested_) return;

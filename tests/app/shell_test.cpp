@@ -225,3 +225,11 @@ TEST(ShellStartUp, ADataModuleThatCannotConnectStopsTheStart)
     }
     EXPECT_EQ(forms().DataModule6, before);
 }
+
+TEST_F(ShellTest, CancelOnTheLoginWindowEndsTheProgram)
+{
+    login->show();
+    QTest::keyClick(login, Qt::Key_Escape);
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_EQ(app_fixture::takeProgramEndRequests(), QList<int>{0});
+}
