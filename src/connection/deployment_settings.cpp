@@ -36,5 +36,6 @@ DeploymentSettings DeploymentSettings::load(const QString& path)
     s.showHiddenMenuItems = ini.value("show/hidden_menu_items", false).toBool();
     s.showJournalActions = ini.value("show/journal_actions", false).toBool();
     s.showExcelButton = ini.value("show/excel_button", false).toBool();
+    s.showRequestLineChange = ini.value("show/request_line_change", false).toBool();
     return s;
 }

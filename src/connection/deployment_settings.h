@@ -20,6 +20,7 @@ struct DeploymentSettings {
     bool showHiddenMenuItems = false;   // "Производство", "Табель по времени", "Отчеты", "Импорт"
     bool showJournalActions = false;    // the production journal's action buttons
     bool showExcelButton = false;       // the tech process list's export button
+    bool showRequestLineChange = false; // "Изменить" of a production request's lines
 
     // The file named by --config, else erp-client.ini in the user's config folder
     // (QStandardPaths::GenericConfigLocation/erp-client/). ERP_CLIENT_SETTINGS overrides the

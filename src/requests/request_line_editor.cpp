@@ -1,9 +1,93 @@
 #include "requests/request_line_editor.h"
 
+#include "app/form_registry.h"
+#include "connection/data_module.h"
+#include "data/transaction.h"
+#include "refbooks/items_list.h"
+#include "requests/request_rules.h"
+#include "requests/request_spec.h"
+#include "widgets/dialogs.h"
+#include "widgets/show_modal.h"
+
 TForm44::TForm44(QWidget* parent) : Form(parent)
 {
     setObjectName("TForm44");
-    setWindowTitle(QStringLiteral("Строка заявки"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName("Edit2");
+    setWindowTitle(QStringLiteral("Ведение данных"));
+    buildControls();
+}
+
+void TForm44::Button3Click()
+{
+    TForm3* items = forms().Form3;
+    Query& list = forms().DataModule6->inventory_items;
+    items->Button1->setVisible(false);
+    items->Button3->setVisible(false);
+    QPushButton* change = items->findChild<QPushButton*>("Button2");
+    if (change) change->setText(QStringLiteral("Выбрать"));
+    // The list's own text comes back however the picking ends.
+    struct RestoreList {
+        TForm3* items;
+        QPushButton* change;
+        Query& list;
+        QString sql;
+        ~RestoreList()
+        {
+            items->Button1->setVisible(true);
+            items->Button3->setVisible(true);
+            if (change) change->setText(QStringLiteral("Изменить"));
+            list.close();
+            list.setSql(sql);
+        }
+    } restore{items, change, list, list.sql()};
+    // Products only (items of kind 0).
+    list.setSql("SELECT os.s_caption as s_type, ii.marka, massa, ii.id, id_nom, n.s_caption s_nom, ii.id_type "
+                "FROM cmn_inventory_items.inventory_items ii, cmn_inventory_items.nomenclature n, "
+                "mnf_operation.operation_state os where ii.id_nom = n.id and os.id = ii.id_type "
+                "and ii.id_type = 0 order by ii.marka");
+    list.open();
+    items->Tag = 5;
+    showModal(items);
+}
+
+void TForm44::Button1Click()
+{
+    const QString quantity = Edit3->text().trimmed();
+    if (Edit2->text().trimmed().isEmpty() || ii_id <= 0 || quantity.isEmpty() || cb_msm->keyValue() <= 0) {
+        Dialogs::error(this, QStringLiteral("Все поля должны быть заполнены!"));
+        return;
+    }
+    TDataModule6& dm = *forms().DataModule6;
+    if (Tag == 1) {
+        Command& cmd = dm.cmd_all;
+        cmd.setSql("INSERT INTO mnf_app.app_spec(id_ii, id_msm, cnt, id_app_doc)"
+                   "VALUES(:id_ii, :id_msm, :cnt, :id_app_doc)");
+        cmd.setParam("id_ii", ii_id);
+        cmd.setParam("id_msm", cb_msm->keyValue());
+        cmd.setParam("cnt", dm.ToServerDecimal(quantity));
+        cmd.setParam("id_app_doc", forms().Form42->app_doc_id);
+        cmd.execute();
+    } else if (!changeLine(dm.ToServerDecimal(quantity))) {
+        Dialogs::error(this, QStringLiteral("Невозможно изменить принятую в работу строку спецификации!"));
+        return;
+    }
+    dm.app_spec.refresh();
+    accept();
+}
+
+// Product, unit and quantity of a line that is still new; the line stays locked from the
+// check to the change. False when the line has been taken into work meanwhile.
+bool TForm44::changeLine(const QString& quantity)
+{
+    TDataModule6& dm = *forms().DataModule6;
+    Transaction transaction(dm.ADO_DB);
+    if (request_rules::lockLine(dm.ADO_DB, line_id) == request_rules::LineState::InWork) return false;
+    Command& cmd = dm.cmd_all;
+    cmd.setSql("UPDATE mnf_app.app_spec SET id_ii=:id_ii, id_msm=:id_msm, cnt=:cnt where id=:id");
+    cmd.setParam("id_ii", ii_id);
+    cmd.setParam("id_msm", cb_msm->keyValue());
+    cmd.setParam("cnt", quantity);
+    cmd.setParam("id", line_id);
+    cmd.execute();
+    transaction.commit();
+    return true;
 }

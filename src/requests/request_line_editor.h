@@ -1,16 +1,34 @@
 #pragma once
 
 #include "widgets/form.h"
+#include "widgets/lookup_combo.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 
-// Window "Строка заявки"; its behaviour comes with its subsystem.
+// Window "Ведение данных": one line of a production request. Tag 1 adds a line to the
+// request of TForm42; any other value changes the line line_id.
 class TForm44 : public Form {
     Q_OBJECT
 public:
     explicit TForm44(QWidget* parent = nullptr);
 
+    QGroupBox* GroupBox1 = nullptr;   // "Заявка в производство № " and the request number
     // Filled by the items picker: the product of the line.
     QLineEdit* Edit2 = nullptr;
     int ii_id = 0;
+    int line_id = 0;                  // the line being changed
+    QPushButton* Button3 = nullptr;   // "...": the product picker
+    QLineEdit* Edit3 = nullptr;       // Количество
+    LookupCombo* cb_msm = nullptr;
+    QPushButton* Button1 = nullptr;   // Записать
+    QPushButton* Button2 = nullptr;   // Отмена
+
+    void Button1Click();
+    void Button3Click();
+
+private:
+    void buildControls();
+    bool changeLine(const QString& quantity);
 };

@@ -45,6 +45,11 @@ void Dialogs::error(QWidget* parent, const QString& text)
     show(parent, {ShownDialog::Error, QStringLiteral("Ошибка"), text, QMessageBox::Ok});
 }
 
+void Dialogs::error(QWidget* parent, const QString& caption, const QString& text)
+{
+    show(parent, {ShownDialog::Error, caption, text, QMessageBox::Ok});
+}
+
 void Dialogs::dbError(QWidget* parent, const DbError& error)
 {
     Dialogs::error(parent, error.message());

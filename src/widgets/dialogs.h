@@ -29,6 +29,8 @@ public:
 
     // Error icon, caption "Ошибка", one OK button.
     static void error(QWidget* parent, const QString& text);
+    // Error icon with a caption of its own, one OK button.
+    static void error(QWidget* parent, const QString& caption, const QString& text);
     // Error box with the server's (or the data layer's) message.
     static void dbError(QWidget* parent, const DbError& error);
     // Question icon, Yes and No; true when the answer is Yes.
