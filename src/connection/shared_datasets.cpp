@@ -15,4 +15,33 @@ void setupSharedDatasets(TDataModule6& dm)
     dm.app_spec.setSql(
         "SELECT as1.id, id_ii, ii.marka ii_s_caption, id_msm, m.s_identification as msm_s_caption, cnt, id_app_doc, as1.state\n"
         "FROM mnf_app.app_spec as1, cmn_inventory_items.inventory_items ii, cmn_msm.msm m  where id_ii = ii.id and m.id = as1.id_msm and as1.id_app_doc = :id_app_doc");
+
+    // Production accounting: the journal's shift lists, one query per shift. Shift 1 reads the
+    // current catalogues and also returns vid, naimen and s_caption_color, so that the grid and
+    // the shift record editor read the same columns for every shift.
+    dm.Smena1.setSql(
+        "select smena.id, smena.data, smena.smena, smena.i_id, smena.o_id, smena.w_id, \n"
+        "smena.cena,person.s_caption fio, inventory_items.marka, ot.s_caption vid_oper, (SELECT (CASE id_state WHEN 0 THEN 'Готовая продукция' ELSE 'Заготовки' END)) as nmn, o.id, smena.kol_vo, smena.brak, \n"
+        "round((kol_vo::numeric-brak::numeric)*smena.cena::numeric, 2) as summa, smena.prize,time, smena.ok, date(vvod) as vvod, smena.id_doc, smena.id_doc_item, smena.f_gds_qty_use, smena.id_gds_use, smena.id_cons_use"
+        ", ot.s_caption as vid, o.id_state::smallint as naimen, (select s_caption from cmn_gds_and_srv.gds_and_srv gas where id=color) as s_caption_color\n"
+        "from cmn_contractor.person person,cmn_inventory_items.inventory_items,mnf_operation.operation o,accounts_dep.smena, mnf_operation.operation_type ot\n"
+        "where smena.i_id=inventory_items.id and smena.o_id=o.id and w_id=s_code::t_integer and \n"
+        "o.id_type=ot.id and smena.smena=1 and smena.data=:data and ok!=:OK order by \n"
+        " inventory_items.marka, fio,ot.s_caption, o.id");
+    // Shifts 2 to 4 read the legacy relations of accounts_dep.
+    const auto legacyShift = [](int shift, const char* fio) {
+        return QString("select smena.data, smena.smena, smena.i_id, smena.o_id, smena.w_id, \n"
+                       "smena.cena, %2, inventory_items.marka, vid_oper.vid, (SELECT (CASE naimen WHEN 0 THEN 'Готовая продукция' ELSE 'Заготовки' END)) as nmn, oper.naimen, smena.kol_vo, smena.brak, \n"
+                       "round((kol_vo::numeric-brak::numeric)*smena.cena::numeric, 2) as summa, smena.prize, smena.id, \n"
+                       "(select s_caption from cmn_gds_and_srv.gds_and_srv gas where id=color) as s_caption_color,time,smena.ok,date(vvod) as vvod, smena.id_doc, smena.id_doc_item, smena.f_gds_qty_use, smena.id_gds_use, smena.id_cons_use  \n"
+                       "from cmn_contractor.person person,accounts_dep.inventory_items,accounts_dep.oper,accounts_dep.smena,accounts_dep.vid_oper \n"
+                       "where smena.i_id=inventory_items.id and smena.o_id=oper.id and w_id=s_code::t_integer and \n"
+                       "oper.vid=vid_oper.id and smena.smena=%1 and smena.data=:data and ok<>:ok order by\n"
+                       " inventory_items.marka, fio,vid_oper.vid, oper.naimen, s_caption_color,smena.id")
+            .arg(shift)
+            .arg(QLatin1String(fio));
+    };
+    dm.Smena2.setSql(legacyShift(2, "s_caption fio"));
+    dm.Smena3.setSql(legacyShift(3, "s_caption fio"));
+    dm.Smena4.setSql(legacyShift(4, "person.s_caption fio"));
 }

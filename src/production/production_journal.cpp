@@ -1,80 +1,219 @@
 #include "production/production_journal.h"
 
-#include "widgets/data_grid.h"
-#include "widgets/date_picker.h"
-#include "widgets/label_binding.h"
+#include "app/form_registry.h"
+#include "connection/data_module.h"
+#include "data/transaction.h"
+#include "production/shift_record_editor.h"
+#include "production/timesheet_day.h"
+#include "widgets/dialogs.h"
+#include "widgets/guarded.h"
+#include "widgets/show_modal.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QGuiApplication>
 
 namespace {
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
+
+TDataModule6& dm() { return *forms().DataModule6; }
+
+bool isAccepted(const Query& record) { return record.field("ok").asString() == QLatin1String("ok"); }
+
+// The hourglass for the time of one handler, also when it ends in an error.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 }  // namespace
 
-TForm45::TForm45(QWidget* parent) : Form(parent)
+TForm45::TForm45(QWidget* parent)
+    : Form(parent), smena_gds_use_cnt(&dm().ADO_DB), smena_accept_row(&dm().ADO_DB)
 {
     setObjectName("TForm45");
     setWindowTitle(QStringLiteral("Производство"));
-
-    RadioButton1 = new QRadioButton(QStringLiteral("Смена №1"), this);
-    RadioButton1->setObjectName("RadioButton1");
-    RadioButton1->setChecked(true);
-    QFont bold = RadioButton1->font();
-    bold.setBold(true);
-    RadioButton1->setFont(bold);
-    RadioButton2 = new QRadioButton(QStringLiteral("Смена №2"), this);
-    RadioButton2->setObjectName("RadioButton2");
-    RadioButton3 = new QRadioButton(QStringLiteral("Смена №3"), this);
-    RadioButton3->setObjectName("RadioButton3");
-    RadioButton4 = new QRadioButton(QStringLiteral("Переработка"), this);
-    RadioButton4->setObjectName("RadioButton4");
-    CBox1 = new QCheckBox(QStringLiteral("Выходной"), this);
-    CBox1->setObjectName("CBox1");
-    DateT = new DatePicker(this);
-    DateT->setObjectName("DateT");
-    DateT->setAccessibleName(QStringLiteral("Дата"));
-
-    auto* top = new QHBoxLayout;
-    for (QWidget* w : QList<QWidget*>{RadioButton1, RadioButton2, RadioButton3, RadioButton4, CBox1})
-        top->addWidget(w);
-    top->addStretch();
-    top->addWidget(DateT);
-
-    DBGrid2 = new DataGrid(this);
-    DBGrid2->setObjectName("DBGrid2");
-    DBGrid2->setAccessibleName(QStringLiteral("Записи смены"));
-    DBGrid2->setMultiSelect(true);
-
-    Button1 = button(this, "Button1", QStringLiteral("Добавить"));
-    Button2 = button(this, "Button2", QStringLiteral("Изменить"));
-    Button3 = button(this, "Button3", QStringLiteral("Удалить"));
-    Button5 = button(this, "Button5", QStringLiteral("Принять"));
-    Button6 = button(this, "Button6", QStringLiteral("Принять ВСЕ"));
-    Button8 = button(this, "Button8", QStringLiteral("Обновить"));
-    Button4 = button(this, "Button4", QStringLiteral("Выход"));
-    connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
+    buildControls();
+    setActionsVisible(false);
     setCancelButton(Button4);
 
-    auto* bottom = new QHBoxLayout;
-    for (QPushButton* b : {Button1, Button2, Button3, Button5, Button6, Button8}) bottom->addWidget(b);
-    bottom->addStretch();
-    bottom->addWidget(Button4);
+    smena_gds_use_cnt.setSql("select count(id) as id_cnt from accounts_dep.smena_gds_use sgu where sgu.id_smena = :id_smena");
+    smena_accept_row.setSql("select accounts_dep.smena__accept_row_hwo(:id)\n");
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(DBGrid2, 1);
-    layout->addLayout(bottom);
-    resize(1400, 700);
-    setActionsVisible(false);
+    CurrentQuery = &shiftQuery(CurrentShift);
+    DBGrid2->setQuery(CurrentQuery);
+    bindJournalDay();
+
+    connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guarded(this, [this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, guarded(this, [this] { Button3Click(); }));
+    connect(Button5, &QPushButton::clicked, this, guarded(this, [this] { Button5Click(); }));
+    connect(Button6, &QPushButton::clicked, this, guarded(this, [this] { Button6Click(); }));
+    connect(Button8, &QPushButton::clicked, this, guarded(this, [this] { Button8Click(); }));
+    connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
+    int shift = 1;
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        connect(r, &QRadioButton::toggled, this, guarded(this, [this, shift](bool checked) {
+                    if (checked) ShiftChosen(shift);
+                }));
+        ++shift;
+    }
+    connect(DateT, &QDateEdit::dateChanged, this, guarded(this, [this] { DateTChange(); }));
 }
 
-void TForm45::setActionsVisible(bool visible)
+// The list of the chosen shift and day is on screen from the first opening; later openings
+// show it as it was left.
+void TForm45::showEvent(QShowEvent* event)
 {
-    for (QPushButton* b : {Button1, Button2, Button3, Button5, Button6, Button8}) b->setVisible(visible);
+    useCurrentShift();
+    if (!CurrentQuery->isOpen()) runGuarded(this, [this] { CurrentQuery->open(); });
+    Form::showEvent(event);
+}
+
+Query& TForm45::shiftQuery(int shift)
+{
+    switch (shift) {
+    case 2: return dm().Smena2;
+    case 3: return dm().Smena3;
+    case 4: return dm().Smena4;
+    default: return dm().Smena1;
+    }
+}
+
+// Every shift query lists the records of the journal's day that are not marked "ta".
+void TForm45::bindJournalDay()
+{
+    for (int shift = 1; shift <= 4; ++shift) {
+        Query& q = shiftQuery(shift);
+        q.setParam("data", DateT->date());
+        q.setParam("OK", QStringLiteral("ta"));
+    }
+}
+
+void TForm45::useCurrentShift()
+{
+    CurrentQuery = &shiftQuery(CurrentShift);
+    if (DBGrid2->query() != CurrentQuery) DBGrid2->setQuery(CurrentQuery);
+}
+
+void TForm45::ShiftChosen(int shift)
+{
+    CurrentShift = shift;
+    useCurrentShift();
+    CurrentQuery->close();
+    CurrentQuery->open();
+}
+
+void TForm45::DateTChange()
+{
+    bindJournalDay();
+    useCurrentShift();
+    CurrentQuery->close();
+    CurrentQuery->open();
+}
+
+// "Добавить": the shift record editor for a new record of this shift and day.
+void TForm45::Button1Click()
+{
+    useCurrentShift();
+    TForm11* editor = forms().Form11;
+    editor->openForNewRecord(DateT->date());
+    showModal(editor);
+    CurrentQuery->refresh();
+}
+
+// "Изменить": an accepted record stays as it is.
+void TForm45::Button2Click()
+{
+    useCurrentShift();
+    if (!CurrentQuery->isEmpty() && !isAccepted(*CurrentQuery)) {
+        TForm11* editor = forms().Form11;
+        editor->openForChange(*CurrentQuery);
+        showModal(editor);
+    }
+    CurrentQuery->refresh();
+}
+
+// "Удалить": the record and its time-sheet cell change together or not at all.
+void TForm45::Button3Click()
+{
+    useCurrentShift();
+    Query& record = *CurrentQuery;
+    if (record.isEmpty() || isAccepted(record) || record.field("id").isNull()) return;
+    if (!Dialogs::question(this, QStringLiteral("Удаление"), QStringLiteral("Удалить позицию из списка?"))) {
+        record.refresh();
+        return;
+    }
+    // The cell of the record itself, whatever day the picker shows now.
+    const timesheet::DayCell cell{record.field("w_id").asInt(), record.field("smena").asInt(),
+                                  record.field("data").asDate()};
+    Connection& db = dm().ADO_DB;
+    {
+        Transaction transaction(db);
+        dm().DelSmena.setSql("delete from accounts_dep.smena where id=:id");
+        dm().DelSmena.setParam("id", record.field("id").asInt64());
+        dm().DelSmena.execute();
+        timesheet::updateAfterDeletion(db, cell);
+        transaction.commit();
+    }
+    record.refresh();
+}
+
+// "Принять": the selected records, or the current one.
+void TForm45::Button5Click()
+{
+    useCurrentShift();
+    Query& records = *CurrentQuery;
+    if (records.isEmpty()) return;
+    QList<int> chosen = DBGrid2->selectedRecNos();
+    if (chosen.isEmpty()) chosen.append(records.recNo());
+    for (int recNo : chosen) {
+        records.setRecNo(recNo);
+        acceptCurrentRecord();
+    }
+    records.refresh();
+}
+
+// "Принять ВСЕ": every record of the list.
+void TForm45::Button6Click()
+{
+    useCurrentShift();
+    Query& records = *CurrentQuery;
+    const int position = records.recNo();
+    records.first();
+    for (int i = 0, count = records.recordCount(); i < count; ++i) {
+        acceptCurrentRecord();
+        records.next();
+    }
+    records.close();
+    records.open();
+    if (position > 0) records.setRecNo(position);
+}
+
+// "Обновить": the four shift lists read again.
+void TForm45::Button8Click()
+{
+    WaitCursor hourglass;
+    for (int shift = 1; shift <= 4; ++shift) {
+        shiftQuery(shift).close();
+        shiftQuery(shift).open();
+    }
+}
+
+// Accepted records are skipped; a record without consumption rows is refused, since its
+// materials would never leave the stock.
+void TForm45::acceptCurrentRecord()
+{
+    const Query& record = *CurrentQuery;
+    if (isAccepted(record)) return;
+    const long long id = record.field("id").asInt64();
+    smena_gds_use_cnt.close();
+    smena_gds_use_cnt.setParam("id_smena", id);
+    smena_gds_use_cnt.open();
+    if (smena_gds_use_cnt.field("id_cnt").asInt64() == 0) {
+        Dialogs::error(this, QStringLiteral("Не заведен расход ТМЦ!"));
+        return;
+    }
+    smena_accept_row.setParam("id", id);
+    smena_accept_row.execute();
 }
