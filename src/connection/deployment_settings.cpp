@@ -37,5 +37,6 @@ DeploymentSettings DeploymentSettings::load(const QString& path)
     s.showJournalActions = ini.value("show/journal_actions", false).toBool();
     s.showExcelButton = ini.value("show/excel_button", false).toBool();
     s.showRequestLineChange = ini.value("show/request_line_change", false).toBool();
+    s.showReceiptLineChange = ini.value("show/receipt_line_change", false).toBool();
     return s;
 }

@@ -21,6 +21,7 @@ struct DeploymentSettings {
     bool showJournalActions = false;    // the production journal's action buttons
     bool showExcelButton = false;       // the tech process list's export button
     bool showRequestLineChange = false; // "Изменить" of a production request's lines
+    bool showReceiptLineChange = false; // "Изменить" of a receipt order's specification
 
     // The file named by --config, else erp-client.ini in the user's config folder
     // (QStandardPaths::GenericConfigLocation/erp-client/). ERP_CLIENT_SETTINGS overrides the

@@ -8,6 +8,25 @@ void setupSharedDatasets(TDataModule6& dm)
         "FROM cmn_inventory_items.inventory_items ii, cmn_inventory_items.nomenclature n, mnf_operation.operation_state os  \n"
         "where ii.id_nom = n.id and os.id = ii.id_type order by ii.marka");
 
+    // Warehouse
+    dm.stock.setSql(
+        "select s.*, ii.marka as ii_caption, d.s_caption d_caption \n"
+        "from stk_stocks.stock s, cmn_inventory_items.inventory_items ii, \n"
+        "cmn_department.department d \n"
+        "where s.id_ii = ii.id and s.id_stock =d.id");
+    dm.stock_in.setSql(
+        "select si.*, jp.s_full_caption as jp_caption, d.s_caption as dep_caption, (select count(si2.id)\n"
+        " from stk_stocks.spec_in si2 where si2.accept = false and si.id=si2.id_stock_in) as cnt_accept\n"
+        "from stk_stocks.stock_in si, cmn_contractor.jur_person jp, cmn_department.department d  \n"
+        "where si.id_jur_pers = jp.id and si.id_department = d.id\n"
+        "group by si.id, jp.s_full_caption, d.s_caption;");
+    dm.spec_in.setSql(
+        "select ii.marka, si.*, (si.price*si.cnt_gds) as summa, m.s_identification as msm_caption, \n"
+        "case when si.accept then 'ok' else 'no' end as plus \n"
+        "from stk_stocks.spec_in si, cmn_inventory_items.inventory_items ii, cmn_msm.msm m\n"
+        "where si.id_gds = ii.id and si.id_msm = m.id and si.id_stock_in = :id_stock_in\n"
+        "order by ii.marka");
+
     // Production requests
     dm.app_doc.setSql(
         "SELECT ad.id, ad.d_date, jp.s_full_caption s_jp_caption, p.s_caption s_person_caption, d_mnf, d_out, jp.id as id_jp, p.id as id_person\n"

@@ -1,9 +1,109 @@
 #include "warehouse/receipt_line_editor.h"
 
+#include "app/form_registry.h"
+#include "connection/data_module.h"
+#include "refbooks/items_list.h"
+#include "warehouse/receipt_order_spec.h"
+#include "widgets/dialogs.h"
+#include "widgets/edits.h"
+#include "widgets/guarded.h"
+#include "widgets/lookup_combo.h"
+#include "widgets/show_modal.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+// The items picker lists only materials (kind 2).
+const char* const materialsSql =
+    "SELECT os.s_caption as s_type, ii.marka, massa, ii.id, id_nom, n.s_caption s_nom, ii.id_type "
+    "FROM cmn_inventory_items.inventory_items ii, cmn_inventory_items.nomenclature n, "
+    "mnf_operation.operation_state os where ii.id_nom = n.id and os.id = ii.id_type and ii.id_type = 2 "
+    "order by ii.marka";
+
+}  // namespace
+
 TForm40::TForm40(QWidget* parent) : Form(parent)
 {
     setObjectName("TForm40");
-    setWindowTitle(QStringLiteral("Строка приходного ордера"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName("Edit2");
+    setWindowTitle(QStringLiteral("Ведение спецификации"));
+    buildControls();
+    setCancelButton(Button2);
+    Edit2->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, guarded(this, [this] { Button3Click(); }));
+}
+
+// A click into the item field opens the picker too.
+bool TForm40::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit2 && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        runGuarded(this, [this] { Button3Click(); });
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+// "...": the items list as a picker of materials; it writes Edit2 and gds_id.
+void TForm40::Button3Click()
+{
+    TForm3* picker = forms().Form3;
+    Query& items = forms().DataModule6->inventory_items;
+    QPushButton* change = picker->findChild<QPushButton*>("Button2");
+    const QString savedSql = items.sql();
+    picker->Button1->setVisible(false);
+    picker->Button3->setVisible(false);
+    if (change) change->setText(QStringLiteral("Выбрать"));
+    struct Restore {
+        TForm3* picker;
+        QPushButton* change;
+        Query& items;
+        QString sql;
+        ~Restore()
+        {
+            picker->Button1->setVisible(true);
+            picker->Button3->setVisible(true);
+            if (change) change->setText(QStringLiteral("Изменить"));
+            items.close();
+            items.setSql(sql);
+        }
+    } restore{picker, change, items, savedSql};
+    items.setSql(materialsSql);
+    items.open();
+    picker->Tag = 4;
+    showModal(picker);
+}
+
+// "Записать".
+void TForm40::Button1Click()
+{
+    const QString quantity = Edit1->text().trimmed();
+    const QString price = Edit3->text().trimmed();
+    if (Edit2->text().trimmed().isEmpty() || quantity.isEmpty() || price.isEmpty()
+        || cb_msm->keyValue() <= 0) {
+        Dialogs::error(this, QStringLiteral("Все поля должны быть заполнены!"));
+        return;
+    }
+    TDataModule6& dm = *forms().DataModule6;
+    Command& cmd = dm.cmd_all;
+    if (Tag == 1) {
+        cmd.setSql("INSERT INTO stk_stocks.spec_in(id_gds, id_stock_in, id_msm, cnt_gds, price) "
+                   "VALUES(:id_gds, :id_stock_in, :id_msm, :cnt_gds, :price)");
+    } else {
+        // A line accepted meanwhile on another workstation is counted in stock: it stays.
+        cmd.setSql("UPDATE stk_stocks.spec_in SET id_gds=:id_gds, id_stock_in=:id_stock_in, id_msm=:id_msm, "
+                   "cnt_gds=:cnt_gds, price=:price where id=:id and accept=false");
+        cmd.setParam("id", line_id);
+    }
+    cmd.setParam("id_gds", gds_id);
+    cmd.setParam("id_stock_in", forms().Form38->stock_in_id);
+    cmd.setParam("id_msm", cb_msm->keyValue());
+    cmd.setParam("cnt_gds", dm.ToServerDecimal(quantity));
+    cmd.setParam("price", dm.ToServerDecimal(price));
+    cmd.execute();
+    dm.spec_in.close();
+    dm.spec_in.open();
+    accept();
 }

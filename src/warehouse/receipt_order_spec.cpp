@@ -1,7 +1,141 @@
 #include "warehouse/receipt_order_spec.h"
 
+#include "app/form_registry.h"
+#include "connection/data_module.h"
+#include "warehouse/receipt_line_editor.h"
+#include "warehouse/scoped_open.h"
+#include "warehouse/stock_acceptance.h"
+#include "widgets/data_grid.h"
+#include "widgets/dialogs.h"
+#include "widgets/guarded.h"
+#include "widgets/lookup_combo.h"
+#include "widgets/show_modal.h"
+
+namespace {
+
+TDataModule6& dm() { return *forms().DataModule6; }
+Query& lines() { return dm().spec_in; }
+Query& orders() { return dm().stock_in; }
+bool lineAccepted() { return lines().field("accept").asInt() != 0; }
+
+}  // namespace
+
 TForm38::TForm38(QWidget* parent) : Form(parent)
 {
     setObjectName("TForm38");
     setWindowTitle(QStringLiteral("Ведение спецификаций"));
+    buildControls();
+    setCancelButton(Button4);
+    connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guarded(this, [this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, guarded(this, [this] { Button3Click(); }));
+    connect(Button4, &QPushButton::clicked, this, guarded(this, [this] { Button4Click(); }));
+    connect(DBGridEh1, &DataGrid::rowDoubleClicked, this, guarded(this, [this] { DBGridEh1DblClick(); }));
+    // "Принять все" and the edit box have no action.
+}
+
+void TForm38::showEvent(QShowEvent* event)
+{
+    showOrderHeader();
+    Form::showEvent(event);
+}
+
+void TForm38::showOrderHeader()
+{
+    DBEdit1->setText(orders().field("id_doc").displayText());
+    DBEdit2->setText(orders().field("date_in").displayText());
+    DBEdit3->setText(orders().field("id_accomp_doc").displayText());
+    DBEdit4->setText(orders().field("jp_caption").displayText());
+    DBEdit5->setText(orders().field("dep_caption").displayText());
+}
+
+// "Добавить": a new line of this order.
+void TForm38::Button1Click()
+{
+    TForm40* editor = forms().Form40;
+    editor->Edit2->clear();
+    editor->Edit1->clear();
+    editor->Edit3->clear();
+    editor->cb_msm->setKeyValue(-1);
+    editor->GroupBox1->setTitle(QStringLiteral("Приходный ордер № ") + orders().field("id_doc").asString());
+    editor->Tag = 1;
+    ScopedOpen units(dm().msm);
+    showModal(editor);
+}
+
+// "Изменить": a line not yet in stock; an accepted line's quantity is already counted there.
+void TForm38::Button2Click()
+{
+    if (lines().isEmpty()) return;
+    if (lineAccepted()) {
+        Dialogs::error(this, QStringLiteral("Невозможно изменить принятую строку спецификации!"));
+        return;
+    }
+    const int position = lines().recNo();
+    TForm40* editor = forms().Form40;
+    editor->Edit2->setText(lines().field("marka").asString());
+    editor->gds_id = lines().field("id_gds").asInt64();
+    editor->line_id = lines().field("id").asInt64();
+    editor->Edit1->setText(lines().field("cnt_gds").displayText());
+    editor->Edit3->setText(lines().field("price").displayText());
+    editor->Tag = 0;
+    {
+        ScopedOpen units(dm().msm);
+        editor->cb_msm->setKeyValue(lines().field("id_msm").asInt64());
+        showModal(editor);
+    }
+    if (!lines().isEmpty()) lines().setRecNo(position);
+}
+
+// "Удалить": a line not yet in stock.
+void TForm38::Button3Click()
+{
+    if (lines().isEmpty()) return;
+    if (lineAccepted()) {
+        Dialogs::error(this, QStringLiteral("Невозможно удалить принятую строку спецификации!"));
+        return;
+    }
+    const int position = lines().recNo();
+    if (!Dialogs::question(this, QStringLiteral("Удаление"), QStringLiteral("Удалить строку?"))) return;
+    // A line accepted on another workstation meanwhile stays.
+    Command& cmd = dm().cmd_all;
+    cmd.setSql("delete from stk_stocks.spec_in where id=:id and accept=false");
+    cmd.setParam("id", lines().field("id").asInt64());
+    const bool deleted = cmd.execute() != 0;
+    lines().close();
+    lines().open();
+    if (!lines().isEmpty()) lines().setRecNo(position);
+    if (!deleted) Dialogs::error(this, QStringLiteral("Невозможно удалить принятую строку спецификации!"));
+}
+
+// "Выход": the order list is read again, in its sort and on its order, so that its colours
+// show what was accepted here.
+void TForm38::Button4Click()
+{
+    const QString sort = orders().sort();
+    const int position = orders().recNo();
+    const QVariant orderId = orders().field("id").value();
+    orders().close();
+    orders().open();
+    orders().setSort(sort);
+    if (!orders().locate("id", orderId) && !orders().isEmpty()) orders().setRecNo(position);
+    accept();
+}
+
+// Double click: the line is taken into stock.
+void TForm38::DBGridEh1DblClick()
+{
+    if (lines().isEmpty() || lineAccepted()) return;
+    ReceiptLine line;
+    line.id = lines().field("id").asInt64();
+    line.warehouse = orders().field("id_department").asInt64();
+    line.item = lines().field("id_gds").asInt64();
+    line.quantity = lines().field("cnt_gds").asDecimal();
+    line.price = lines().field("price").value();
+    // Whether this workstation took it or another one did first, the list shows it accepted.
+    if (acceptIntoStock(dm().ADO_DB, line) && dm().stock.isOpen()) {
+        dm().stock.close();
+        dm().stock.open();
+    }
+    lines().refresh();
 }

@@ -1,11 +1,31 @@
 #include "warehouse/stock_list.h"
 
+#include "app/form_registry.h"
+#include "connection/data_module.h"
+#include "warehouse/receipt_order_list.h"
+#include "warehouse/scoped_open.h"
+#include "widgets/guarded.h"
+#include "widgets/show_modal.h"
+
 TForm36::TForm36(QWidget* parent) : Form(parent)
 {
     setObjectName("TForm36");
     setWindowTitle(QStringLiteral("Склад ТМЦ"));
-    Button1 = new QPushButton(QStringLiteral("Добавить"), this);
-    Button1->setObjectName("Button1");
-    Button3 = new QPushButton(QStringLiteral("Удалить"), this);
-    Button3->setObjectName("Button3");
+    buildControls();
+    setCancelButton(Button4);
+    connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
+    connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
+    // "Перемещение", "Расход" and the edit box have no action.
+}
+
+// "Приход": the receipt orders, newest first.
+void TForm36::Button1Click()
+{
+    Query& stock_in = forms().DataModule6->stock_in;
+    TForm37* orders = forms().Form37;
+    ScopedOpen opened(stock_in);
+    stock_in.setSort(QStringLiteral("date_in DESC"));
+    orders->Button1->setVisible(true);
+    orders->Button3->setVisible(true);
+    showModal(orders);
 }

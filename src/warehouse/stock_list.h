@@ -1,13 +1,26 @@
 #pragma once
 
 #include "widgets/form.h"
+#include "widgets/data_grid.h"
+
+#include <QLineEdit>
 #include <QPushButton>
 
-// Window "Склад ТМЦ"; its behaviour comes with its subsystem.
+// Window "Склад ТМЦ": the stock of every item in every warehouse (the data module's `stock`).
 class TForm36 : public Form {
     Q_OBJECT
 public:
     explicit TForm36(QWidget* parent = nullptr);
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button3 = nullptr;
+
+    DataGrid* DBGridEh1 = nullptr;
+    QPushButton* Button1 = nullptr;   // "Приход"
+    QPushButton* Button2 = nullptr;   // "Перемещение"
+    QPushButton* Button3 = nullptr;   // "Расход"
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button4 = nullptr;   // "Выход"
+
+    void Button1Click();
+
+private:
+    void buildControls();
 };

@@ -1,0 +1,56 @@
+#include "warehouse/receipt_order_list.h"
+
+#include "app/form_registry.h"
+#include "connection/data_module.h"
+#include "widgets/data_grid.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+void TForm37::buildControls()
+{
+    DBGridEh1 = new DataGrid(this);
+    DBGridEh1->setObjectName("DBGridEh1");
+    DBGridEh1->setAccessibleName(QStringLiteral("Приходные ордера"));
+    DBGridEh1->setColumns({
+        {QStringLiteral("Дата"), "date_in", 90},
+        {QStringLiteral("№ ордера"), "id_doc", 90},
+        {QStringLiteral("№ сопр. док-та"), "id_accomp_doc", 110},
+        {QStringLiteral("Контрагент"), "jp_caption", 250},
+        {QStringLiteral("Склад"), "dep_caption", 160},
+        {QString(), QString(), 24, Qt::AlignCenter, false, true},
+    });
+    DBGridEh1->setQuery(&forms().DataModule6->stock_in);
+    // Orders with lines still waiting to be taken into stock.
+    DBGridEh1->setRowColor([](const Query& q, int row) {
+        return q.fieldAt(row, q.fieldIndex("cnt_accept")).asInt64() > 0 ? QColor(255, 238, 238)
+                                                                         : QColor();
+    });
+    DBGridEh1->setMinimumSize(760, 400);
+
+    auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Button1 = button("Button1", QStringLiteral("Добавить"));
+    Button1->setDefault(true);
+    Button2 = button("Button2", QStringLiteral("Изменить"));
+    Button3 = button("Button3", QStringLiteral("Удалить"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setAccessibleName(QStringLiteral("Поиск"));
+    Button4 = button("Button4", QStringLiteral("Выход"));
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(Button1);
+    bar->addWidget(Button2);
+    bar->addWidget(Button3);
+    bar->addWidget(Edit1, 1);
+    bar->addWidget(Button4);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DBGridEh1, 1);
+    layout->addLayout(bar);
+}
