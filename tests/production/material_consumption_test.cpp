@@ -1,0 +1,146 @@
+// The material window of a stored shift record: the suggested quantity from the norm, the
+// norm and stock bounds with their offers, a material without a norm, and two rows of one
+// material bounded together.
+#include "production/material_consumption.h"
+#include "shift_record_fixture.h"
+
+#include "widgets/dialogs_recorder.h"
+#include "widgets/edits.h"
+#include "widgets/lookup_combo.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+const QString kAboveNorm =
+    QStringLiteral("Расход ТМЦ не может быть больше остатка по партии! Расходовать весь остаток по партии?");
+const QString kAboveStock = QStringLiteral("Расход ТМЦ не может быть больше партии! Расходовать весь остаток по партии?");
+const QString kZero = QStringLiteral("Расход ТМЦ не может быть 0!");
+constexpr int kSheet = 14;   // the material of the rack's tech process, with no norm for the product
+
+class MaterialConsumptionTest : public ShiftRecordTest {
+protected:
+    void SetUp() override
+    {
+        ShiftRecordTest::SetUp();
+        // A stored record of 40 pieces of the product in light grey, open in the editor.
+        record = addRecord(lineGrey, kLightGrey, "40", QDate(2043, 7, 1));
+        editor->id_smena = static_cast<int>(record);
+        editor->i_id = static_cast<int>(product);
+        editor->Edit3->setText("40");
+        editor->smena_gds_use.close();
+        editor->smena_gds_use.setParam("id_smena", record);
+        editor->smena_gds_use.open();
+    }
+
+    // The consumption "Добавить" of the editor with the material window driven by `step`.
+    void addConsumption(std::function<void(TForm24*)> step)
+    {
+        ModalScript script;
+        script.expect<TForm24>(std::move(step));
+        editor->Button5Click();
+        EXPECT_TRUE(script.failures().isEmpty());
+    }
+
+    QList<double> used(long long material)
+    {
+        QList<double> rows;
+        Query q(db.get());
+        q.setSql("select f_qty_use from accounts_dep.smena_gds_use where id_smena = :s and id_gds_use = :m order by id");
+        q.setParam("s", record);
+        q.setParam("m", material);
+        q.open();
+        for (q.first(); !q.eof(); q.next()) rows.append(q.field("f_qty_use").asDouble());
+        return rows;
+    }
+
+    long long record = 0;
+};
+
+TEST_F(MaterialConsumptionTest, ColourNormSuggestsTheRestAndOffersItInPlaceOfMore)
+{
+    sqltest::exec(*db, "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) values(:s, :m, 3)",
+                  {{"s", record}, {"m", kLightGrey}});
+    DialogsRecorder dialogs;
+    dialogs.answer(QMessageBox::No);
+    dialogs.answer(QMessageBox::Yes);
+    addConsumption([](TForm24* w) {
+        ASSERT_TRUE(w->LCB_id_gds_use->pick(kLightGrey));
+        EXPECT_EQ(w->Edit7->text(), "7");   // 0.25 x 40 less the 3 used
+        EXPECT_FALSE(w->DBText1->text().isEmpty());
+        w->Edit7->setText("9");
+        w->Button1->click();   // No: back to the window
+        EXPECT_TRUE(w->isVisible());
+        w->Button1->click();   // Yes: the rest of the norm
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(dialogs.texts(), (QStringList{kAboveNorm, kAboveNorm}));
+    EXPECT_EQ(dialogs.shown()[0].caption, "Запрос");
+    EXPECT_EQ(used(kLightGrey), (QList<double>{3, 7}));
+    EXPECT_EQ(editor->smena_gds_use.recordCount(), 2);
+}
+
+// Free 3 and reserved 2.5 for the record's requisition: 6 is offered as 5.5.
+TEST_F(MaterialConsumptionTest, StockOfFreeAndReservedBoundsTheQuantity)
+{
+    const long long material = addMaterial(QStringLiteral("Материал записи смены (тест)"));
+    sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 5.5)", {{"m", material}});
+    sqltest::exec(*db, "insert into stk_stocks.reserve(id_doc, id_gds, f_qty) values(:d, :m, 2.5)",
+                  {{"d", doc}, {"m", material}});
+    sqltest::exec(*db,
+                  "insert into mnf_operation.operation(id_type, id_state, price, id_inventory_items, id_gds_to, "
+                  "id_gds_from, f_qty_from) values(1, 1, 0, :p, :p, :m, 1)",
+                  {{"p", product}, {"m", material}});
+    DialogsRecorder dialogs;
+    addConsumption([material](TForm24* w) {
+        ASSERT_TRUE(w->LCB_id_gds_use->pick(material));
+        EXPECT_EQ(w->Edit7->text(), "40");
+        EXPECT_TRUE(w->DBText1->text().contains("3")) << w->DBText1->text().toStdString();
+        EXPECT_TRUE(w->DBText2->text().contains("2.5")) << w->DBText2->text().toStdString();
+        w->Edit7->setText("6");
+        w->Button1->click();
+    });
+    EXPECT_EQ(dialogs.texts(), QStringList{kAboveStock});
+    EXPECT_EQ(used(material), QList<double>{5.5});
+}
+
+TEST_F(MaterialConsumptionTest, MaterialWithoutNormEndsAtZero)
+{
+    DialogsRecorder dialogs;
+    addConsumption([&dialogs](TForm24* w) {
+        w->Button1->click();
+        EXPECT_EQ(dialogs.texts(), QStringList{"Все поля должны быть заполнены!"});
+        dialogs.clear();
+        ASSERT_TRUE(w->LCB_id_gds_use->pick(kSheet));
+        EXPECT_EQ(w->Edit7->text(), "0");
+        w->Edit7->setText("5");
+        w->Button1->click();   // Yes takes the norm's rest, which is nothing
+        EXPECT_TRUE(w->isVisible());
+    });
+    EXPECT_EQ(dialogs.texts(), (QStringList{kAboveNorm, kZero}));
+    EXPECT_TRUE(used(kSheet).isEmpty());
+}
+
+TEST_F(MaterialConsumptionTest, TwoRowsOfOneMaterialShareTheNorm)
+{
+    DialogsRecorder dialogs;
+    addConsumption([](TForm24* w) {
+        ASSERT_TRUE(w->LCB_id_gds_use->pick(kLightGrey));
+        EXPECT_EQ(w->Edit7->text(), "10");
+        w->Edit7->setText("6");
+        w->Button1->click();
+    });
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+    addConsumption([](TForm24* w) {
+        ASSERT_TRUE(w->LCB_id_gds_use->pick(kLightGrey));
+        EXPECT_EQ(w->Edit7->text(), "4");
+        w->Edit7->setText("5");
+        w->Button1->click();
+    });
+    EXPECT_EQ(dialogs.texts(), QStringList{kAboveNorm});
+    EXPECT_EQ(used(kLightGrey), (QList<double>{6, 4}));
+}
+
+}  // namespace
