@@ -3,6 +3,29 @@
 // The SQL of the shared datasets. Each window's issue fills the datasets it owns.
 void setupSharedDatasets(TDataModule6& dm)
 {
+    // Reference books
+    dm.department.setSql(
+        "select d.*, d1.s_caption s_parent from cmn_department.department d, cmn_department.v_department d1 \n"
+        "where d.id_parent = d1.id \n"
+        "order by s_caption;");
+    dm.staffpos.setSql(
+        "SELECT s.*, d.s_caption s_dep\n"
+        "FROM hrms_staffpos.staffpos s, cmn_department.department d \n"
+        "where d.id=s.id_department order by s.s_caption");
+    dm.role.setSql("select * from adm_role.roles order by s_caption");
+    dm.jur_person.setSql(
+        "select jp.* from cmn_contractor.jur_person jp  \n"
+        "order by jp.s_caption");
+    dm.nomenclature.setSql(
+        "select n.*, d.s_caption s_department from cmn_inventory_items.nomenclature n, cmn_department.department d where d.id=n.id_department\n"
+        "order by s_caption");
+    dm.operation_type.setSql("select * from mnf_operation.operation_type order by s_caption");
+    dm.workers.setSql(
+        "SELECT person.s_caption, s_second_name, s_first_name, s_third_name, b_employee, person.id, staff.s_caption s_staffpos, \n"
+        "staff.id staff_id, dep.s_caption s_department, dep.id dep_id , roles.s_caption s_role, roles.id role_id \n"
+        "FROM hrms_staffpos.staffpos staff, cmn_contractor.person person, cmn_department.department dep, adm_role.roles roles \n"
+        "where person.b_employee = true and staff.id=person.id_staffpos and dep.id=person.id_department and roles.id = person.id_role \n"
+        "order by s_caption");
     dm.inventory_items.setSql(
         "SELECT os.s_caption as s_type, ii.marka, massa, ii.id, id_nom, n.s_caption s_nom,  ii.id_type\n"
         "FROM cmn_inventory_items.inventory_items ii, cmn_inventory_items.nomenclature n, mnf_operation.operation_state os  \n"

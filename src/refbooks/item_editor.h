@@ -1,10 +1,29 @@
 #pragma once
 
-#include "widgets/form.h"
+#include "data/query.h"
+#include "refbooks/ref_editor.h"
 
-// Window "Ведение"; its behaviour comes with its subsystem.
-class TForm7 : public Form {
+class LookupCombo;
+
+// Window "Ведение": an item's mark, mass, nomenclature group and kind.
+class TForm7 : public RefBookEditor {
     Q_OBJECT
 public:
     explicit TForm7(QWidget* parent = nullptr);
+
+    QLineEdit* Edit1 = nullptr;                   // "Наименование", the mark
+    QLineEdit* Edit2 = nullptr;                   // "Масса": digits, "," and "." only
+    LookupCombo* combo_nomenclature = nullptr;    // "Номенклатура"
+    LookupCombo* cb_operation_state = nullptr;    // "Тип"
+    Query nomenclature;
+    Query operation_state;
+
+    void openTables();
+    void closeTables();
+
+protected:
+    bool complete() const override;
+    void save() override;
+    void activated() override;
+    void closing() override;
 };

@@ -1,10 +1,20 @@
 #pragma once
 
-#include "widgets/form.h"
+#include "refbooks/ref_list.h"
 
-// Window "Должности"; its behaviour comes with its subsystem.
-class TForm26 : public Form {
+// Window "Должности": the staff positions with their department.
+class TForm26 : public RefBookList {
     Q_OBJECT
 public:
     explicit TForm26(QWidget* parent = nullptr);
+
+    QPushButton* Button1 = nullptr;   // "Добавить"
+    QPushButton* Button2 = nullptr;   // "Изменить"
+    QPushButton* Button3 = nullptr;   // "Удалить"
+    QPushButton* Button4 = nullptr;   // "Выход"
+
+protected:
+    void addRow() override;
+    void changeRow() override;
+    void deleteRow() override;
 };

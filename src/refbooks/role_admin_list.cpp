@@ -1,11 +1,16 @@
 #include "refbooks/role_admin_list.h"
 
-TForm35::TForm35(QWidget* parent) : Form(parent)
+#include "app/form_registry.h"
+#include "connection/data_module.h"
+#include "refbooks/role_list.h"
+
+TForm35::TForm35(QWidget* parent) : RefBookList(parent)
 {
     setObjectName("TForm35");
     setWindowTitle(QStringLiteral("Роли"));
-    Button1 = new QPushButton(QStringLiteral("Добавить"), this);
-    Button1->setObjectName("Button1");
-    Button3 = new QPushButton(QStringLiteral("Удалить"), this);
-    Button3->setObjectName("Button3");
+    ListLayout layout;
+    layout.columns = roleColumns();
+    buildList(forms().DataModule6->role, layout);
+    Button1 = addButton;
+    Button3 = deleteButton;
 }

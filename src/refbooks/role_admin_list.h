@@ -1,10 +1,10 @@
 #pragma once
 
-#include "widgets/form.h"
-#include <QPushButton>
+#include "refbooks/ref_list.h"
 
-// Window "Роли"; its behaviour comes with its subsystem.
-class TForm35 : public Form {
+// Window "Роли" of "Администрарование": the roles, read only; its buttons and its filter box
+// do nothing.
+class TForm35 : public RefBookList {
     Q_OBJECT
 public:
     explicit TForm35(QWidget* parent = nullptr);

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "widgets/form.h"
+#include "refbooks/ref_list.h"
 
-// Window "Роли"; its behaviour comes with its subsystem.
-class TForm32 : public Form {
+// Window "Роли": the roles, read only; only the filter box acts.
+class TForm32 : public RefBookList {
     Q_OBJECT
 public:
     explicit TForm32(QWidget* parent = nullptr);
 };
+
+// The grid columns both role windows show.
+QList<GridColumn> roleColumns();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+class Query;
+
+// Keys of a list's filter box. Up and Down move the list's dataset to the previous and the
+// next row. With AllKeyDowns the box also swallows every other key that acts on key-down
+// (Delete, Home, End, arrows, Enter), so that only typed characters and Backspace edit it;
+// with MoveKeysOnly every other key keeps its normal editing.
+enum class FilterKeys { AllKeyDowns, MoveKeysOnly };
+
+void installFilterBoxKeys(QLineEdit* box, Query* dataset, FilterKeys keys);

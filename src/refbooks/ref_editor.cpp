@@ -1,0 +1,96 @@
+#include "refbooks/ref_editor.h"
+
+#include "data/query.h"
+#include "widgets/dialogs.h"
+#include "widgets/guarded.h"
+#include "widgets/label_binding.h"
+#include "widgets/lookup_combo.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+RefBookEditor::RefBookEditor(QWidget* parent, Border border) : Form(parent, border)
+{
+    groupBox = new QGroupBox(this);
+    groupBox->setObjectName("GroupBox1");
+    rows_ = new QFormLayout(groupBox);
+
+    Button1 = new QPushButton(QStringLiteral("Записать"), this);
+    Button1->setObjectName("Button1");
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Отмена"), this);
+    Button2->setObjectName("Button2");
+    Button2->setAutoDefault(false);
+    setCancelButton(Button2);
+
+    auto* panel = new QHBoxLayout;
+    panel->addStretch(1);
+    panel->addWidget(Button1);
+    panel->addWidget(Button2);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(groupBox);
+    column->addLayout(panel);
+    resize(420, 0);
+
+    connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void RefBookEditor::buildGroup(const QString& caption) { groupBox->setTitle(caption); }
+
+QLineEdit* RefBookEditor::addEdit(const QString& label, const QString& name, QLineEdit* edit)
+{
+    if (!edit) edit = new QLineEdit(groupBox);
+    edit->setObjectName(name);
+    addRow(label, edit);
+    return edit;
+}
+
+LookupCombo* RefBookEditor::addLookup(const QString& label, const QString& name, Query& rows,
+                                      const QString& listField)
+{
+    auto* lookup = new LookupCombo(groupBox);
+    lookup->setObjectName(name);
+    lookup->setMaxVisibleItems(10);
+    lookup->setQuery(&rows, QStringLiteral("id"), listField);
+    addRow(label, lookup);
+    return lookup;
+}
+
+void RefBookEditor::addRow(const QString& label, QWidget* control, const QString& labelName)
+{
+    auto* text = new QLabel(label, groupBox);
+    if (!labelName.isEmpty()) text->setObjectName(labelName);
+    rows_->addRow(text, control);
+    bindLabel(text, control);
+}
+
+void RefBookEditor::addRow(QWidget* control) { rows_->addRow(control); }
+
+void RefBookEditor::Button1Click()
+{
+    if (!complete()) {
+        Dialogs::error(this, QStringLiteral("Все поля должны быть заполнены!"));
+        return;
+    }
+    save();
+    if (listDataset_) {
+        listDataset_->close();
+        listDataset_->open();
+    }
+    accept();
+}
+
+void RefBookEditor::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    runGuarded(this, [this] { activated(); });
+}
+
+void RefBookEditor::done(int result)
+{
+    runGuarded(this, [this] { closing(); });
+    Form::done(result);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "widgets/form.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+class LookupCombo;
+class Query;
+class QFormLayout;
+
+// The editor window of a reference book: a group box of labelled boxes and lookups, and
+// "Записать" (default) and "Отмена" (cancel). "Записать" refuses empty required boxes with
+// an error box, else lets the member write its row, re-reads the list's dataset and closes.
+// A refused statement leaves the editor open with the server's message.
+class RefBookEditor : public Form {
+    Q_OBJECT
+public:
+    explicit RefBookEditor(QWidget* parent = nullptr, Border border = Border::Fixed);
+
+    QPushButton* Button1 = nullptr;   // "Записать"
+    QPushButton* Button2 = nullptr;   // "Отмена"
+
+    void Button1Click();
+
+protected:
+    // The group box and its rows; controls carry their label's text as accessible name.
+    void buildGroup(const QString& caption);
+    QLineEdit* addEdit(const QString& label, const QString& name, QLineEdit* edit = nullptr);
+    LookupCombo* addLookup(const QString& label, const QString& name, Query& rows,
+                           const QString& listField = QStringLiteral("s_caption"));
+    void addRow(const QString& label, QWidget* control, const QString& labelName = {});
+    void addRow(QWidget* control);
+    // The list's dataset that "Записать" re-reads (none: the list re-reads it itself).
+    void setListDataset(Query* dataset) { listDataset_ = dataset; }
+
+    // The member's required boxes are filled in.
+    virtual bool complete() const = 0;
+    // Writes the row (INSERT for mode value 1, UPDATE otherwise).
+    virtual void save() = 0;
+    // On every showing.
+    virtual void activated() {}
+    // When the window closes, whichever way.
+    virtual void closing() {}
+
+    static bool filled(const QLineEdit* edit) { return !edit->text().trimmed().isEmpty(); }
+
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+    QGroupBox* groupBox = nullptr;
+
+private:
+    QFormLayout* rows_ = nullptr;
+    Query* listDataset_ = nullptr;
+};

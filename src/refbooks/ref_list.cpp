@@ -1,0 +1,141 @@
+#include "refbooks/ref_list.h"
+
+#include "data/filter_expr.h"
+#include "data/query.h"
+#include "refbooks/statement.h"
+#include "widgets/dialogs.h"
+#include "widgets/guarded.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+RefBookList::RefBookList(QWidget* parent, Border border) : Form(parent, border) {}
+
+void RefBookList::buildList(Query& dataset, const ListLayout& layout)
+{
+    dataset_ = &dataset;
+    filterField_ = layout.filterField;
+
+    grid = new DataGrid(this);
+    grid->setObjectName(layout.gridName);
+    grid->setAccessibleName(windowTitle());
+    grid->setTitleAlignment(Qt::AlignCenter);
+    grid->setQuery(&dataset);
+    grid->setColumns(layout.columns);
+
+    auto button = [this](const QString& caption, const QString& name) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    addButton = button(QStringLiteral("Добавить"), layout.addName);
+    changeButton = button(QStringLiteral("Изменить"), layout.changeName);
+    deleteButton = button(QStringLiteral("Удалить"), layout.deleteName);
+    exitButton = button(QStringLiteral("Выход"), layout.exitName);
+    addButton->setDefault(true);
+    setCancelButton(exitButton);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setAccessibleName(QStringLiteral("Фильтр"));
+    // A list without a filter column has a box that does nothing, keys included.
+    if (!filterField_.isEmpty()) installFilterBoxKeys(Edit1, &dataset, layout.filterKeys);
+
+    auto* panel = new QHBoxLayout;
+    panel->addWidget(addButton);
+    panel->addWidget(changeButton);
+    panel->addWidget(deleteButton);
+    panel->addWidget(Edit1, layout.filterFillsPanel ? 1 : 0);
+    if (!layout.filterFillsPanel) panel->addStretch(1);
+    panel->addWidget(exitButton);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(grid, 1);
+    column->addLayout(panel);
+    resize(layout.size);
+
+    connect(addButton, &QPushButton::clicked, this, guarded(this, [this] { addRow(); }));
+    connect(changeButton, &QPushButton::clicked, this, guarded(this, [this] { changeRow(); }));
+    connect(grid, &DataGrid::rowDoubleClicked, this, guarded(this, [this] { changeRow(); }));
+    connect(deleteButton, &QPushButton::clicked, this, guarded(this, [this] { deleteRow(); }));
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Edit1, &QLineEdit::textChanged, this,
+            guarded(this, [this](const QString& text) { filterChanged(text); }));
+}
+
+void RefBookList::filterChanged(const QString& text)
+{
+    if (filterField_.isEmpty()) return;
+    if (text.isEmpty()) {
+        dataset_->setFiltered(false);
+        return;
+    }
+    // Prefix match; the typed text is a quoted literal, so an apostrophe is just a character.
+    dataset_->setFilter(filterField_ + " like " + filterLiteral(text).chopped(1) + "%'");
+    dataset_->setFiltered(true);
+}
+
+void RefBookList::preparePicker(int code)
+{
+    Tag = code;
+    changeButton->setText(QStringLiteral("Выбрать"));
+    addButton->setDefault(false);
+    changeButton->setDefault(true);
+    addButton->setVisible(false);
+    deleteButton->setVisible(false);
+    Edit1->setVisible(true);
+    Edit1->clear();
+}
+
+void RefBookList::restoreBrowsing()
+{
+    Tag = 0;
+    changeButton->setText(QStringLiteral("Изменить"));
+    changeButton->setDefault(false);
+    addButton->setDefault(true);
+    addButton->setVisible(true);
+    deleteButton->setVisible(true);
+}
+
+void RefBookList::deleteCurrentRow(const QString& table)
+{
+    const int recNo = dataset_->recNo();
+    if (hasRow() && Dialogs::question(this, QStringLiteral("Удаление"), QStringLiteral("Удалить строку?"))) {
+        executeShared("delete from " + table + " where id=:id", {{"id", dataset_->field("id").asInt64()}});
+        dataset_->close();
+        dataset_->open();
+    }
+    goTo(recNo);
+}
+
+void RefBookList::reopenAt(int recNo)
+{
+    dataset_->close();
+    dataset_->open();
+    goTo(recNo);
+}
+
+void RefBookList::goTo(int recNo)
+{
+    if (hasRow()) dataset_->setRecNo(recNo);
+}
+
+bool RefBookList::hasRow() const { return dataset_->isOpen() && !dataset_->isEmpty(); }
+
+void RefBookList::activated()
+{
+    if (Edit1->isVisibleTo(this)) Edit1->setFocus();
+}
+
+void RefBookList::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    runGuarded(this, [this] { activated(); });
+}
+
+void RefBookList::done(int result)
+{
+    runGuarded(this, [this] { closing(); });
+    Form::done(result);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "refbooks/filter_box_keys.h"
+#include "widgets/data_grid.h"
+#include "widgets/form.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+class Query;
+
+// How a member of the reference books lays out its list window.
+struct ListLayout {
+    QString gridName = QStringLiteral("DBGrid1");
+    QString addName = QStringLiteral("Button1");
+    QString changeName = QStringLiteral("Button2");
+    QString deleteName = QStringLiteral("Button3");
+    QString exitName = QStringLiteral("Button4");
+    QList<GridColumn> columns;
+    QString filterField;                  // empty: typing in the filter box filters nothing
+    FilterKeys filterKeys = FilterKeys::AllKeyDowns;
+    bool filterFillsPanel = false;        // the box takes the room between the buttons
+    QSize size{700, 450};
+};
+
+// The list window of a reference book: a grid over a shared dataset of the data module, a
+// prefix filter box and the buttons "Добавить", "Изменить", "Удалить", "Выход". Members give
+// the layout and what the buttons do; the filter, the keys, the deletion and the return to
+// the remembered row are the same for all.
+class RefBookList : public Form {
+    Q_OBJECT
+public:
+    explicit RefBookList(QWidget* parent = nullptr, Border border = Border::Fixed);
+
+    DataGrid* grid = nullptr;
+    QLineEdit* Edit1 = nullptr;          // the filter box
+    QPushButton* addButton = nullptr;
+    QPushButton* changeButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* exitButton = nullptr;
+
+    // For a window that opens this list to pick a row: mode value `code`, "Изменить" becomes
+    // the default button "Выбрать", "Добавить" and "Удалить" are hidden, the filter box is
+    // shown and emptied. The opener opens the dataset and shows the list.
+    void preparePicker(int code);
+    // The look of the list as the menu shows it (mode 0, all buttons, "Изменить").
+    void restoreBrowsing();
+
+    Query& dataset() const { return *dataset_; }
+
+protected:
+    void buildList(Query& dataset, const ListLayout& layout);
+
+    // What the buttons do (a double click on the grid is "Изменить").
+    virtual void addRow() {}
+    virtual void changeRow() {}
+    virtual void deleteRow() {}
+    // On every showing; by default the focus goes into the filter box when it is visible.
+    virtual void activated();
+    // When the window closes, whichever way.
+    virtual void closing() {}
+
+    // The pattern's "Удалить": on Yes to "Удалить строку?" delete the current row from
+    // `table` through cmd_all and re-read; the list stays on the row number it had.
+    void deleteCurrentRow(const QString& table);
+    // Closes and opens the dataset and returns to the row number (when there is any row).
+    void reopenAt(int recNo);
+    void goTo(int recNo);
+    bool hasRow() const;
+
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void filterChanged(const QString& text);
+
+    Query* dataset_ = nullptr;
+    QString filterField_;
+};

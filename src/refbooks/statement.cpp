@@ -1,0 +1,20 @@
+#include "refbooks/statement.h"
+
+#include "app/form_registry.h"
+#include "connection/data_module.h"
+#include "data/command.h"
+#include "widgets/lookup_combo.h"
+
+void executeStatement(Command& command, const QString& sql, StatementParams params)
+{
+    command.setSql(sql);
+    for (const auto& [name, value] : params) command.setParam(QString::fromLatin1(name), value);
+    command.execute();
+}
+
+void executeShared(const QString& sql, StatementParams params)
+{
+    executeStatement(forms().DataModule6->cmd_all, sql, params);
+}
+
+qlonglong keyOrZero(const LookupCombo* lookup) { return lookup->hasChoice() ? lookup->keyValue() : 0; }
