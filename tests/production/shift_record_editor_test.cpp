@@ -7,6 +7,10 @@
 #include "widgets/dialogs_recorder.h"
 #include "widgets/edits.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/show_modal.h"
+
+#include <QApplication>
+#include <QWheelEvent>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -137,6 +141,36 @@ TEST_F(ShiftRecordEditorTest, PickersLeftWithoutAPickChangeNothing)
     EXPECT_EQ(editor->o_id, kCutting);
     EXPECT_TRUE(script.failures().isEmpty());
     editor->Button2->click();
+}
+
+// The wheel steps the focused lookup, and the step is a choice like any other.
+TEST_F(ShiftRecordEditorTest, WheelStepsTheFocusedLookup)
+{
+    ModalScript script;
+    script.expect<TForm11>([this](TForm11* w) {
+        w->openForNewRecord(QDate(2043, 3, 17));
+        w->RG1ByRequisition->click();
+        ASSERT_TRUE(w->LCB_id_doc->pick(doc));
+        const int item = w->LCB_id_doc->currentIndex();
+        QWheelEvent unfocused(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->LCB_id_doc, &unfocused);
+        EXPECT_EQ(w->LCB_id_doc->currentIndex(), item);   // nothing happens without the focus
+
+        QApplication::setActiveWindow(w);
+        w->LCB_id_doc->setFocus();
+        if (!w->LCB_id_doc->hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
+        const bool last = item == w->LCB_id_doc->count() - 1;
+        QWheelEvent step(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, last ? 120 : -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->LCB_id_doc, &step);
+        EXPECT_EQ(w->LCB_id_doc->currentIndex(), last ? item - 1 : item + 1);
+        EXPECT_NE(w->id_doc, doc);   // the line list follows the new requisition
+        EXPECT_EQ(w->LCB_id_doc_item->count(), w->v_mnf_requisition_item.recordCount());
+        EXPECT_EQ(w->v_mnf_requisition_item.filter(), QString("id_doc=%1").arg(w->id_doc));
+    });
+    showModal(editor);
+    EXPECT_TRUE(script.failures().isEmpty());
 }
 
 TEST_F(ShiftRecordEditorTest, ChangeOpeningShowsTheRecordAndLocksItsHeader)
