@@ -94,17 +94,16 @@ protected:
         return id;
     }
 
-    // The personnel list and the tech process list as the user leaves them after a pick.
+    // The user picks the person in the personnel list with "Выбрать" (demo names: s_caption).
     static void pickPersonNext(ModalScript& script, int person, const QString& name)
     {
         script.expect<TForm5>([person, name](TForm5* w) {
-            w->PickedName = name;
-            w->PickedWorkerKey = person;
-            w->PickedPersonId = person;
-            w->Chosen = 1;
-            w->accept();
+            ASSERT_TRUE(w->dataset().locate("id", person));
+            EXPECT_EQ(w->dataset().field("s_caption").asString(), name);
+            w->Button2->click();
         });
     }
+    // The tech process list as it is left after a pick of an operation.
     static void pickOperationNext(ModalScript& script, int operation)
     {
         script.expect<TForm4>([operation](TForm4* w) {
