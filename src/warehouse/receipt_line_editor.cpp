@@ -46,33 +46,25 @@ bool TForm40::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
-// "...": the items list as a picker of materials; it writes Edit2 and gds_id.
+// "...": the items list as a picker of materials; its choice writes Edit2 and gds_id.
 void TForm40::Button3Click()
 {
     TForm3* picker = forms().Form3;
     Query& items = forms().DataModule6->inventory_items;
-    QPushButton* change = picker->findChild<QPushButton*>("Button2");
-    const QString savedSql = items.sql();
-    picker->Button1->setVisible(false);
-    picker->Button3->setVisible(false);
-    if (change) change->setText(QStringLiteral("Выбрать"));
     struct Restore {
         TForm3* picker;
-        QPushButton* change;
         Query& items;
         QString sql;
         ~Restore()
         {
-            picker->Button1->setVisible(true);
-            picker->Button3->setVisible(true);
-            if (change) change->setText(QStringLiteral("Изменить"));
+            picker->restoreBrowsing();
             items.close();
             items.setSql(sql);
         }
-    } restore{picker, change, items, savedSql};
+    } restore{picker, items, items.sql()};
+    picker->preparePicker(TForm3::ReceiptLine);
     items.setSql(materialsSql);
     items.open();
-    picker->Tag = 4;
     showModal(picker);
 }
 

@@ -14,14 +14,14 @@ void TForm38::buildControls()
     GroupBox1 = new QGroupBox(QStringLiteral("Приходный ордер"), this);
     GroupBox1->setObjectName("GroupBox1");
     auto* header = new QGridLayout(GroupBox1);
-    auto field = [&](const char* name, const QString& labelText, int row, int column) {
+    auto field = [&](const char* name, const QString& labelText, int row, int column, int span = 1) {
         auto* edit = new QLineEdit(GroupBox1);
         edit->setObjectName(name);
         edit->setEnabled(false);
         auto* label = new QLabel(labelText, GroupBox1);
         bindLabel(label, edit);
         header->addWidget(label, row, column);
-        header->addWidget(edit, row, column + 1);
+        header->addWidget(edit, row, column + 1, 1, span);
         return edit;
     };
     DBEdit1 = field("DBEdit1", QStringLiteral("Номер:"), 0, 0);
@@ -29,7 +29,7 @@ void TForm38::buildControls()
     DBEdit3 = field("DBEdit3", QStringLiteral("Сопроводит. док-т:"), 1, 0);
     DBEdit4 = field("DBEdit4", QStringLiteral("Контрагент:"), 1, 2);
     DBEdit4->setMinimumWidth(260);
-    DBEdit5 = field("DBEdit5", QStringLiteral("Спецификация:"), 2, 0);
+    DBEdit5 = field("DBEdit5", QStringLiteral("Спецификация:"), 2, 0, 2);
     DBEdit5->setAlignment(Qt::AlignCenter);
     Button5 = new QPushButton(QStringLiteral("Принять все"), GroupBox1);
     Button5->setObjectName("Button5");

@@ -2,6 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
+#include "warehouse/receipt_line_editor.h"
 #include "warehouse/receipt_order_editor.h"
 #include "warehouse/receipt_order_list.h"
 #include "warehouse/receipt_order_spec.h"
@@ -292,6 +293,26 @@ TEST_F(WarehouseTest, DoubleClickAndTheEllipsisOpenTheLinesOfTheirOrder)
     EXPECT_EQ(seen[1].lines, 0);
     EXPECT_EQ(seen[1].warehouse, "Склад лакокрасочных материалов");
     EXPECT_FALSE(forms().DataModule6->spec_in.isOpen());
+}
+
+// Screen readers and UI automation find each control by the text the user sees beside it.
+TEST_F(WarehouseTest, EveryEntryControlCarriesItsLabelAsItsName)
+{
+    const QList<QWidget*> windows = {static_cast<QWidget*>(forms().Form36), forms().Form37, forms().Form38,
+                                     forms().Form39, forms().Form40};
+    for (QWidget* window : windows) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control)
+                && !qobject_cast<QDateEdit*>(control) && !qobject_cast<DataGrid*>(control))
+                continue;
+            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
+                continue;   // parts of composite controls
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << window->objectName().toStdString() << "." << control->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(forms().Form39->cb_jur_person->accessibleName(), "Контрагент");
+    EXPECT_EQ(forms().Form40->Edit1->accessibleName(), "Количество");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
 
+#include <QTest>
+
 namespace {
 
 TDataModule6& dm() { return *forms().DataModule6; }
@@ -256,34 +258,36 @@ TEST_F(ReceiptSpecTest, TheHiddenChangeEditsOnlyLinesNotYetAccepted)
     EXPECT_EQ(lines().recNo(), position);
 }
 
-TEST_F(ReceiptSpecTest, TheItemPickerListsMaterialsAndIsPutBackAfter)
+TEST_F(ReceiptSpecTest, TheItemPickerListsMaterialsAndHandsTheChosenOneBack)
 {
     Query& items = dm().inventory_items;
     const QString browseSql = items.sql();
     TForm3* picker = forms().Form3;
+    TForm40* editor = forms().Form40;
     const long long item = newItem();
+    editor->Edit2->clear();
+    editor->gds_id = 0;
 
     ModalScript script;
     script.expect<TForm3>([&](TForm3* w) {
-        EXPECT_EQ(w->Tag, 4);
-        EXPECT_TRUE(items.isOpen());
-        EXPECT_TRUE(items.sql().contains("ii.id_type = 2"));
-        EXPECT_TRUE(items.locate("id", item));
-        EXPECT_FALSE(items.locate("id_type", 0));
+        EXPECT_EQ(w->Tag, TForm3::ReceiptLine);
         EXPECT_TRUE(w->Button1->isHidden());
         EXPECT_TRUE(w->Button3->isHidden());
-        // What the picker's choice writes.
-        forms().Form40->Edit2->setText(items.field("marka").asString().trimmed());
-        forms().Form40->gds_id = items.field("id").asInt();
-        w->accept();
+        EXPECT_EQ(w->Button2->text(), "Выбрать");
+        EXPECT_FALSE(items.locate("id_type", 0));   // materials only
+        ASSERT_TRUE(items.locate("id", item));
+        w->Button2->click();
     });
-    forms().Form40->Button3->click();
+    QTest::mouseClick(editor->Edit2, Qt::LeftButton);   // the field opens it as "..." does
     ASSERT_TRUE(script.failures().isEmpty());
-    EXPECT_EQ(forms().Form40->gds_id, item);
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(editor->gds_id, item);
+    EXPECT_EQ(editor->Edit2->text(), value("select marka from cmn_inventory_items.inventory_items where id = :id", item));
     EXPECT_EQ(items.sql(), browseSql);
     EXPECT_FALSE(items.isOpen());
     EXPECT_FALSE(picker->Button1->isHidden());
     EXPECT_FALSE(picker->Button3->isHidden());
+    EXPECT_EQ(picker->Button2->text(), "Изменить");
 }
 
 }  // namespace
