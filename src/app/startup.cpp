@@ -63,6 +63,7 @@ bool createWindows(const DeploymentSettings& settings, const QString& server, co
     f.Form2 = new TForm2;
     f.Form3 = new TForm3;
     f.Form4 = new TForm4;
+    f.Form4->setExcelButtonShown(settings.showExcelButton);
     f.Form5 = new TForm5;
     f.Form7 = new TForm7;
     f.Form8 = new TForm8;

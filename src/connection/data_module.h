@@ -27,7 +27,8 @@ public:
 
     Connection ADO_DB;
     Command cmd_all{&ADO_DB};
-    QString DecimalDelim;
+    // The server reads ".", also before the first version check has read ver.
+    QString DecimalDelim = QStringLiteral(".");
 
     Table ver{&ADO_DB};
 

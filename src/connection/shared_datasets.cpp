@@ -31,6 +31,20 @@ void setupSharedDatasets(TDataModule6& dm)
         "FROM cmn_inventory_items.inventory_items ii, cmn_inventory_items.nomenclature n, mnf_operation.operation_state os  \n"
         "where ii.id_nom = n.id and os.id = ii.id_type order by ii.marka");
 
+    // Technology
+    dm.proc_tech.setSql(
+        "select (case when sum(o.price) is null then 0 else sum(o.price) end) as full_price, pt.id, pt.s_caption, ii.marka as s_ii, pt.id_inventory_items, pt.id_gds, ii2.marka s_gds\n"
+        "from mnf_proc_tech.proc_tech pt \n"
+        "left outer join mnf_operation.operation o on pt.id = o.id_proc_tech\n"
+        "left join cmn_inventory_items.inventory_items ii on  ii.id = pt.id_inventory_items\n"
+        "left join cmn_inventory_items.inventory_items ii2 on  ii2.id = pt.id_gds \n"
+        "group by pt.id, ii.marka, ii2.marka order by s_ii");
+    dm.operation.setSql(
+        "select o.*, ot.s_caption s_type, ii.marka, os.s_caption s_state \n"
+        "from mnf_operation.operation o, mnf_operation.operation_type ot, cmn_inventory_items.inventory_items ii, mnf_operation.operation_state os  \n"
+        "where ii.id=o.id_inventory_items and ot.id = o.id_type and o.id_proc_tech = :id_proc_tech and os.id = o.id_state \n"
+        "order by orderby");
+
     // Warehouse
     dm.stock.setSql(
         "select s.*, ii.marka as ii_caption, d.s_caption d_caption \n"
