@@ -1,11 +1,183 @@
 #include "technology/tech_process_list.h"
 
+#include "app/form_registry.h"
+#include "connection/data_module.h"
+#include "data/filter_expr.h"
+#include "technology/legacy_operations_export.h"
+#include "technology/tech_process_operations.h"
+#include "technology/tech_process_sort.h"
+#include "widgets/dialogs.h"
+#include "widgets/guarded.h"
+#include "widgets/show_modal.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace {
+TDataModule6& dm() { return *forms().DataModule6; }
+}  // namespace
+
 TForm4::TForm4(QWidget* parent) : Form(parent)
 {
     setObjectName("TForm4");
     setWindowTitle(QStringLiteral("Техпроцессы"));
-    Button1 = new QPushButton(QStringLiteral("Добавить"), this);
-    Button1->setObjectName("Button1");
-    Button3 = new QPushButton(QStringLiteral("Удалить"), this);
-    Button3->setObjectName("Button3");
+    XLS_Rep.setConnection(&dm().ADO_DB);
+    XLS_Rep.setSql(legacyOperationsSql());
+    buildControls();
+    connectHandlers();
+}
+
+void TForm4::setExcelButtonShown(bool shown) { Button4->setVisible(shown); }
+
+void TForm4::beginPicking()
+{
+    Button2->setText(QStringLiteral("Выбрать"));
+    Button1->setVisible(false);
+    Button3->setVisible(false);
+    Button2->setDefault(true);
+    Edit1->clear();
+    Picked.reset();
+}
+
+void TForm4::endPicking()
+{
+    Button2->setDefault(false);
+    Button2->setText(QStringLiteral("Изменить"));
+}
+
+void TForm4::Edit1Change()
+{
+    Query& list = dm().proc_tech;
+    if (Edit1->text().isEmpty()) {
+        list.setFiltered(false);
+        return;
+    }
+    // A prefix of the product's designation; the literal keeps typed apostrophes.
+    list.setFilter(QStringLiteral("s_ii like ") + filterLiteral(Edit1->text()).chopped(1) + QStringLiteral("%'"));
+    list.setFiltered(true);
+}
+
+void TForm4::FormActivate()
+{
+    if (Edit1->isVisible()) Edit1->setFocus();
+    if (!Edit1->text().trimmed().isEmpty()) Edit1Change();
+}
+
+void TForm4::DBGrid1TitleClick(const QString& field)
+{
+    Query& list = dm().proc_tech;
+    const QString sort = techProcessTitleSort(field, list.sort());
+    if (!sort.isEmpty()) list.setSort(sort);
+}
+
+void TForm4::Button1Click()
+{
+    TForm33* operations = forms().Form33;
+    operations->Tag = 1;
+    operations->full_price.setParam("id_pt", 0);
+    operations->full_price.open();
+    operations->pt_id = 0;
+    operations->ii_id = 0;
+    operations->gds_id = 0;
+    operations->saved_ii.clear();
+    operations->saved_caption.clear();
+    operations->saved_gds.clear();
+    operations->showTechProcessNumber();
+    operations->Edit1->clear();
+    operations->Edit2->clear();
+    operations->Edit3->clear();
+    operations->Edit4->clear();
+    showModal(operations);
+    operations->full_price.close();
+    dm().operation.close();
+}
+
+void TForm4::Button2Click()
+{
+    Query& list = dm().proc_tech;
+    if (list.isEmpty()) return;
+    const int position = list.recNo();
+    TForm33* operations = forms().Form33;
+    operations->pt_id = list.field("id").asInt();
+    operations->ii_id = list.field("id_inventory_items").asInt();
+    operations->gds_id = list.field("id_gds").asInt();
+    operations->full_price.setParam("id_pt", operations->pt_id);
+    operations->full_price.open();
+    operations->Tag = 0;
+    operations->showTechProcessNumber();
+    dm().operation.setParam("id_proc_tech", operations->pt_id);
+    dm().operation.open();
+    operations->Edit2->setText(list.field("s_ii").asString().trimmed());
+    operations->saved_ii = operations->Edit2->text();
+    operations->Edit3->setText(list.field("s_caption").asString().trimmed());
+    operations->saved_caption = operations->Edit3->text();
+    operations->Edit4->setText(list.field("s_gds").asString().trimmed());
+    operations->saved_gds = operations->Edit4->text();
+    operations->Edit1->clear();
+    showModal(operations);
+
+    if (Tag != 0) {
+        const Query& chosen = dm().operation;
+        Picked = OperationPick{operations->pt_id, chosen.isEmpty() ? 0 : chosen.field("id").asInt64(),
+                               chosen.isEmpty() ? 0 : chosen.field("id_inventory_items").asInt64(),
+                               chosen.isEmpty() ? Decimal() : chosen.field("price").asDecimal()};
+    }
+    dm().operation.close();
+    operations->full_price.close();
+    list.close();
+    list.open();
+    if (!list.isEmpty()) list.setRecNo(position);
+}
+
+void TForm4::Button3Click()
+{
+    Query& list = dm().proc_tech;
+    if (list.isEmpty()) return;
+    const int position = list.recNo();
+    if (Dialogs::question(this, QStringLiteral("Удаление"),
+                          QStringLiteral("Удалить строку (будет удалена вся спецификация ТП)?"))) {
+        // The database removes the tech process's operations with it.
+        Command& command = dm().cmd_all;
+        command.setSql(QStringLiteral("delete from mnf_proc_tech.proc_tech where id=:id"));
+        command.setParam("id", list.field("id").asInt64());
+        command.execute();
+        list.close();
+        list.open();
+    }
+    if (!list.isEmpty()) list.setRecNo(position);
+}
+
+void TForm4::Button4Click() { exportLegacyOperations(XLS_Rep); }
+
+void TForm4::changeEvent(QEvent* event)
+{
+    Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        runGuarded(this, [this] { FormActivate(); });
+}
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    runGuarded(this, [this] { FormActivate(); });
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event)
+{
+    // The filter box steers the list: Up and Down move it; the caret keys and Delete are
+    // taken by the window. Typing, Backspace, Enter and Esc work as usual.
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        Query& list = dm().proc_tech;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up: list.prior(); return true;
+        case Qt::Key_Down: list.next(); return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Delete: return true;
+        default: break;
+        }
+    }
+    return Form::eventFilter(watched, event);
 }

@@ -1,11 +1,175 @@
 #include "technology/tech_process_operations.h"
 
+#include "app/form_registry.h"
+#include "connection/data_module.h"
+#include "technology/number_text.h"
+#include "technology/operation_editor.h"
+#include "technology/tech_process_pickers.h"
+#include "widgets/dialogs.h"
+#include "widgets/guarded.h"
+#include "widgets/show_modal.h"
+
+namespace {
+TDataModule6& dm() { return *forms().DataModule6; }
+}  // namespace
+
 TForm33::TForm33(QWidget* parent) : Form(parent)
 {
     setObjectName("TForm33");
     setWindowTitle(QStringLiteral("Список операций"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName("Edit2");
-    Edit4 = new QLineEdit(this);
-    Edit4->setObjectName("Edit4");
+    full_price.setConnection(&dm().ADO_DB);
+    full_price.setSql(QStringLiteral("select sum(o.price) as full_price from mnf_operation.operation o  \n"
+                                     "where o.id_proc_tech = :id_pt"));
+    buildControls();
+    connectHandlers();
+    showTechProcessNumber();
+}
+
+void TForm33::showTechProcessNumber()
+{
+    GroupBox1->setTitle(QStringLiteral("Техпроцесс № ") + (pt_id != 0 ? QString::number(pt_id) : QString()));
+}
+
+void TForm33::showTotal()
+{
+    DBText1->setText(full_price.isEmpty() ? QString() : full_price.field("full_price").displayText());
+}
+
+void TForm33::rereadTotal()
+{
+    full_price.close();
+    full_price.open();
+}
+
+bool TForm33::headerChanged() const
+{
+    return Edit2->text() != saved_ii || Edit3->text() != saved_caption || Edit4->text() != saved_gds;
+}
+
+void TForm33::SaveHeader()
+{
+    Query& list = dm().proc_tech;
+    const int position = list.recNo();
+    if (headerChanged()) {
+        if (Edit2->text().trimmed().isEmpty() || Edit3->text().trimmed().isEmpty()
+            || Edit4->text().trimmed().isEmpty())
+            Dialogs::error(this, QStringLiteral("Все поля должны быть заполнены."));
+        else if (Dialogs::question(this, QStringLiteral("Сохраннение"), QStringLiteral("Сохранить изменения?")))
+            Tag == 1 ? insertHeader() : updateHeader();
+    }
+    if (!list.isEmpty()) list.setRecNo(position);
+}
+
+void TForm33::insertHeader()
+{
+    Command& command = dm().cmd_all;
+    // The new row's own number, so that another client's insert is never taken for it.
+    command.setSql(QStringLiteral("insert into mnf_proc_tech.proc_tech(s_caption, id_inventory_items, id_gds)"
+                                  "VALUES(:s_caption ,:id_inventory_items ,:id_gds) returning id"));
+    command.setParam("s_caption", Edit3->text().trimmed());
+    command.setParam("id_inventory_items", ii_id);
+    command.setParam("id_gds", gds_id);
+    pt_id = static_cast<int>(command.executeReturningId());
+    // Saved copies only once the row is written: a refused save stays unsaved.
+    saved_gds = Edit4->text();
+    saved_ii = Edit2->text();
+    saved_caption = Edit3->text();
+    Tag = 0;
+    showTechProcessNumber();
+    Query& operations = dm().operation;
+    operations.close();
+    operations.setParam("id_proc_tech", pt_id);
+    operations.open();
+    full_price.setParam("id_pt", pt_id);
+    rereadTotal();
+    dm().proc_tech.close();
+    dm().proc_tech.open();
+}
+
+void TForm33::updateHeader()
+{
+    Command& command = dm().cmd_all;
+    command.setSql(QStringLiteral("UPDATE mnf_proc_tech.proc_tech SET s_caption=:s_caption, "
+                                  "id_inventory_items=:id_inventory_items, id_gds=:id_gds where id=:id"));
+    command.setParam("s_caption", Edit3->text().trimmed());
+    command.setParam("id_inventory_items", ii_id);
+    command.setParam("id_gds", gds_id);
+    command.setParam("id", pt_id);
+    command.execute();
+    saved_gds = Edit4->text();
+    saved_ii = Edit2->text();
+    saved_caption = Edit3->text();
+    dm().proc_tech.close();
+    dm().proc_tech.open();
+}
+
+void TForm33::Button5Click() { SaveHeader(); }
+
+void TForm33::Button4Click()
+{
+    // "Выход" closes whatever the save's outcome; a refusal has shown its box by then.
+    runGuarded(this, [this] { SaveHeader(); });
+    close();
+}
+
+void TForm33::Button6Click() { pickTechProcessItem(ItemPick::Product); }
+
+void TForm33::Button7Click() { pickTechProcessItem(ItemPick::Material); }
+
+void TForm33::Button1Click()
+{
+    TForm10* editor = forms().Form10;
+    editor->Tag = 1;
+    if (ii_id == 0 || gds_id == 0) {
+        Dialogs::error(this, QStringLiteral("Необходимо выбрать издение и материал."));
+        return;
+    }
+    editor->max_num.setParam("id_pt", pt_id);
+    editor->max_num.open();
+    editor->Edit1->setText(editor->max_num.field("orderby").asString());
+    editor->EditType->clear();
+    editor->type_id = 0;
+    editor->Edit2->clear();
+    editor->operation_state.open();
+    editor->cb_operation_state->setKeyValue(-1);
+    showModal(editor);
+    editor->max_num.close();
+    editor->operation_state.close();
+    rereadTotal();
+}
+
+void TForm33::Button2Click()
+{
+    Query& operations = dm().operation;
+    if (operations.isEmpty()) return;
+    const int position = operations.recNo();
+    TForm10* editor = forms().Form10;
+    editor->Tag = 0;
+    editor->type_id = operations.field("id_type").asInt();
+    editor->Edit1->setText(operations.field("orderby").asString());
+    editor->EditType->setText(operations.field("s_type").asString());
+    editor->Edit2->setText(localNumberText(operations.field("price").asDecimal()));
+    editor->operation_state.open();
+    editor->cb_operation_state->setKeyValue(operations.field("id_state").asInt64());
+    showModal(editor);
+    editor->operation_state.close();
+    if (!operations.isEmpty()) operations.setRecNo(position);
+    rereadTotal();
+}
+
+void TForm33::Button3Click()
+{
+    Query& operations = dm().operation;
+    if (operations.isEmpty()) return;
+    const int position = operations.recNo();
+    if (Dialogs::question(this, QStringLiteral("Удаление"), QStringLiteral("Удалить строку?"))) {
+        Command& command = dm().cmd_all;
+        command.setSql(QStringLiteral("delete from mnf_operation.operation where id=:id"));
+        command.setParam("id", operations.field("id").asInt64());
+        command.execute();
+        operations.close();
+        operations.open();
+    }
+    if (!operations.isEmpty()) operations.setRecNo(position);
+    rereadTotal();
 }

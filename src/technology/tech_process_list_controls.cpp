@@ -1,0 +1,68 @@
+#include "app/form_registry.h"
+#include "connection/data_module.h"
+#include "technology/tech_process_list.h"
+#include "widgets/data_grid.h"
+#include "widgets/guarded.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+}  // namespace
+
+void TForm4::buildControls()
+{
+    resize(760, 480);
+    DBGrid1 = new DataGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->setAccessibleName(QStringLiteral("Техпроцессы"));
+    DBGrid1->setColumns({
+        {QStringLiteral("Номер"), "id", 60, Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("Изделие"), "s_ii", 170},
+        {QStringLiteral("Материал"), "s_gds", 150},
+        {QStringLiteral("Наименование"), "s_caption", 230},
+        {QStringLiteral("Цена"), "full_price", 90, Qt::AlignRight | Qt::AlignVCenter},
+    });
+    DBGrid1->setQuery(&forms().DataModule6->proc_tech);
+
+    Button1 = button(this, "Button1", QStringLiteral("Добавить"));
+    Button1->setDefault(true);
+    Button2 = button(this, "Button2", QStringLiteral("Изменить"));
+    Button3 = button(this, "Button3", QStringLiteral("Удалить"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setAccessibleName(QStringLiteral("Фильтр по изделию"));
+    Button4 = button(this, "Button4", QStringLiteral("Excel"));
+    Button4->setVisible(false);
+    Button5 = button(this, "Button5", QStringLiteral("Выход"));
+    setCancelButton(Button5);
+
+    auto* bar = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
+                       static_cast<QWidget*>(Button3), static_cast<QWidget*>(Edit1),
+                       static_cast<QWidget*>(Button4), static_cast<QWidget*>(Button5)})
+        bar->addWidget(w);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DBGrid1);
+    layout->addLayout(bar);
+}
+
+void TForm4::connectHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guarded(this, [this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, guarded(this, [this] { Button3Click(); }));
+    connect(Button4, &QPushButton::clicked, this, guarded(this, [this] { Button4Click(); }));
+    connect(Button5, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DBGrid1, &DataGrid::rowDoubleClicked, this, guarded(this, [this] { Button2Click(); }));
+    connect(DBGrid1, &DataGrid::titleClicked, this,
+            guarded(this, [this](int, const QString& field) { DBGrid1TitleClick(field); }));
+    connect(Edit1, &QLineEdit::textChanged, this, guarded(this, [this] { Edit1Change(); }));
+    Edit1->installEventFilter(this);
+}
