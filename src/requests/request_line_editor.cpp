@@ -22,23 +22,21 @@ void TForm44::Button3Click()
     Query& list = forms().DataModule6->inventory_items;
     items->Button1->setVisible(false);
     items->Button3->setVisible(false);
-    QPushButton* change = items->findChild<QPushButton*>("Button2");
-    if (change) change->setText(QStringLiteral("Выбрать"));
+    items->Button2->setText(QStringLiteral("Выбрать"));
     // The list's own text comes back however the picking ends.
     struct RestoreList {
         TForm3* items;
-        QPushButton* change;
         Query& list;
         QString sql;
         ~RestoreList()
         {
             items->Button1->setVisible(true);
             items->Button3->setVisible(true);
-            if (change) change->setText(QStringLiteral("Изменить"));
+            items->Button2->setText(QStringLiteral("Изменить"));
             list.close();
             list.setSql(sql);
         }
-    } restore{items, change, list, list.sql()};
+    } restore{items, list, list.sql()};
     // Products only (items of kind 0).
     list.setSql("SELECT os.s_caption as s_type, ii.marka, massa, ii.id, id_nom, n.s_caption s_nom, ii.id_type "
                 "FROM cmn_inventory_items.inventory_items ii, cmn_inventory_items.nomenclature n, "

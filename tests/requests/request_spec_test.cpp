@@ -1,5 +1,6 @@
 // The lines of a production request: the window opened from the list, the line editor, and
 // the rule that a line in work is neither changed nor deleted.
+#include "refbooks/items_list.h"
 #include "request_fixture.h"
 #include "requests/request_line_editor.h"
 #include "requests/request_list.h"
@@ -259,4 +260,45 @@ TEST_F(RequestSpecTest, ChangeOfALineTakenIntoWorkMeanwhileIsRefused)
     spec()->Button2->setVisible(false);
     EXPECT_EQ(count("select count(*) from mnf_app.app_spec where id = :id and cnt = 4", line), 1);
     EXPECT_FALSE(dm->ADO_DB.inTransaction());
+}
+
+TEST_F(RequestSpecTest, ProductPickerOffersProductsAndFillsTheLine)
+{
+    const long long request = newRequest();
+    const QString itemsSql = dm->inventory_items.sql();
+    TForm3* items = forms().Form3;
+    bool onlyProducts = false;
+    openLines(request, [&](TForm42* w) {
+        ModalScript script;
+        script.expect<TForm44>([&](TForm44* e) {
+            e->Button3->click();
+            EXPECT_EQ(e->Edit2->text(), "Сейф офисный СО-40");
+            EXPECT_EQ(e->ii_id, 8);
+            e->Edit3->setText("1");
+            e->cb_msm->pick(1);
+            e->Button1->click();
+        });
+        script.expect<TForm3>([&](TForm3* picker) {
+            EXPECT_EQ(picker->Tag, 5);
+            EXPECT_FALSE(picker->Button1->isVisible());
+            EXPECT_FALSE(picker->Button3->isVisible());
+            EXPECT_EQ(picker->Button2->text(), "Выбрать");
+            Query& list = dm->inventory_items;
+            const int kind = list.fieldIndex("id_type");
+            onlyProducts = !list.isEmpty();
+            for (int row = 0; row < list.recordCount(); ++row)
+                onlyProducts = onlyProducts && list.fieldAt(row, kind).asInt64() == 0;
+            ASSERT_TRUE(list.locate("id", 8));
+            picker->Button2->click();
+        });
+        w->Button1->click();
+        EXPECT_TRUE(script.failures().isEmpty()) << script.failures().join('\n').toStdString();
+    });
+    EXPECT_TRUE(onlyProducts);
+    EXPECT_TRUE(items->Button1->isVisibleTo(items));
+    EXPECT_TRUE(items->Button3->isVisibleTo(items));
+    EXPECT_EQ(items->Button2->text(), "Изменить");
+    EXPECT_FALSE(dm->inventory_items.isOpen());
+    EXPECT_EQ(dm->inventory_items.sql(), itemsSql);
+    EXPECT_EQ(count("select count(*) from mnf_app.app_spec where id_app_doc = :id and id_ii = 8", request), 1);
 }
