@@ -12,6 +12,7 @@
 #include "sql/sql_test_util.h"
 #include "support/app_fixture.h"
 #include "technology/tech_process_list.h"
+#include "technology/tech_process_operations.h"
 #include "widgets/edits.h"
 #include "widgets/lookup_combo.h"
 #include "widgets/modal_script.h"
@@ -103,12 +104,18 @@ protected:
             w->Button2->click();
         });
     }
-    // The tech process list as it is left after a pick of an operation.
+    // The user opens the rack's tech process with "Выбрать", leaves its operations window on
+    // the operation, then leaves the list.
     static void pickOperationNext(ModalScript& script, int operation)
     {
-        script.expect<TForm4>([operation](TForm4* w) {
-            w->Picked = TForm4::OperationPick{1, operation, kRack, *Decimal::parse("12.5")};
-            w->accept();
+        script.expect<TForm4>([&script, operation](TForm4* w) {
+            ASSERT_TRUE(forms().DataModule6->proc_tech.locate("id", 1));
+            script.expect<TForm33>([operation](TForm33* ops) {
+                ASSERT_TRUE(forms().DataModule6->operation.locate("id", operation));
+                ops->Button4->click();
+            });
+            w->Button2->click();
+            w->Button5->click();
         });
     }
 
