@@ -92,8 +92,8 @@ bool createWindows(const DeploymentSettings& settings, const QString& server, co
     f.Form43 = new TForm43;
     f.Form44 = new TForm44;
     f.Form42->Button2->setVisible(settings.showRequestLineChange);
-    f.Form38->Button2->setVisible(settings.showReceiptLineChange);
     f.Form45 = new TForm45;
     f.Form45->setActionsVisible(settings.showJournalActions);
+    f.Form38->Button2->setVisible(settings.showReceiptLineChange);
     return true;
 }
