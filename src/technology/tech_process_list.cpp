@@ -114,19 +114,25 @@ void TForm4::Button2Click()
     operations->Edit4->setText(list.field("s_gds").asString().trimmed());
     operations->saved_gds = operations->Edit4->text();
     operations->Edit1->clear();
-    showModal(operations);
+    const bool picking = Tag != 0;
+    operations->setPicking(picking);
+    const bool chosen = showModal(operations) == QDialog::Accepted;
+    operations->setPicking(false);
 
-    if (Tag != 0) {
-        const Query& chosen = dm().operation;
-        Picked = OperationPick{operations->pt_id, chosen.isEmpty() ? 0 : chosen.field("id").asInt64(),
-                               chosen.isEmpty() ? 0 : chosen.field("id_inventory_items").asInt64(),
-                               chosen.isEmpty() ? Decimal() : chosen.field("price").asDecimal()};
+    // Only "Выбрать" on an operation picks it; "Выход" anywhere in the chain picks nothing.
+    const bool picked = picking && chosen && !dm().operation.isEmpty();
+    if (picked) {
+        const Query& operation = dm().operation;
+        Picked = OperationPick{operations->pt_id, operation.field("id").asInt64(),
+                               operation.field("id_inventory_items").asInt64(),
+                               operation.field("price").asDecimal()};
     }
     dm().operation.close();
     operations->full_price.close();
     list.close();
     list.open();
     if (!list.isEmpty()) list.setRecNo(position);
+    if (picked) accept();
 }
 
 void TForm4::Button3Click()

@@ -138,10 +138,22 @@ void TForm33::Button1Click()
     rereadTotal();
 }
 
+void TForm33::setPicking(bool picking)
+{
+    picking_ = picking;
+    Button2->setText(picking ? QStringLiteral("Выбрать") : QStringLiteral("Изменить"));
+    Button1->setVisible(!picking);
+    Button3->setVisible(!picking);
+}
+
 void TForm33::Button2Click()
 {
     Query& operations = dm().operation;
     if (operations.isEmpty()) return;
+    if (picking_) {
+        accept();
+        return;
+    }
     const int position = operations.recNo();
     TForm10* editor = forms().Form10;
     editor->Tag = 0;

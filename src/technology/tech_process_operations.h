@@ -36,6 +36,11 @@ public:
     QLineEdit* Edit1 = nullptr;       // kept for the layout; it has no function
     QPushButton* Button4 = nullptr;   // Выход
 
+    // Picking an operation for a shift record: "Выбрать" (or a double click) closes the
+    // window accepted on the current operation; "Выход" closes it without a pick.
+    void setPicking(bool picking);
+    bool picking() const { return picking_; }
+
     int pt_id = 0;
     int ii_id = 0;
     int gds_id = 0;
@@ -58,6 +63,7 @@ public:
     void Button7Click();
 
 private:
+    bool picking_ = false;
     void buildControls();
     void connectHandlers();
     void showTotal();

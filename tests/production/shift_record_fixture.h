@@ -104,18 +104,17 @@ protected:
             w->Button2->click();
         });
     }
-    // The user opens the rack's tech process with "Выбрать", leaves its operations window on
-    // the operation, then leaves the list.
+    // The user opens the rack's tech process with "Выбрать" and picks the operation with
+    // "Выбрать" in its operations window, which closes both.
     static void pickOperationNext(ModalScript& script, int operation)
     {
         script.expect<TForm4>([&script, operation](TForm4* w) {
             ASSERT_TRUE(forms().DataModule6->proc_tech.locate("id", 1));
             script.expect<TForm33>([operation](TForm33* ops) {
                 ASSERT_TRUE(forms().DataModule6->operation.locate("id", operation));
-                ops->Button4->click();
+                ops->Button2->click();
             });
             w->Button2->click();
-            w->Button5->click();
         });
     }
 

@@ -220,12 +220,26 @@ TEST_F(TechProcessList, PickerModeChoosesATechProcessAndRecordsTheOperationItEnd
     EXPECT_TRUE(list->Edit1->text().isEmpty());
     ASSERT_TRUE(dm->proc_tech.locate("id", pt));
 
+    {
+        // "Выход" in the operations window picks nothing and leaves the list open.
+        ModalScript script;
+        script.expect<TForm33>([&](TForm33* w) {
+            EXPECT_EQ(w->Button2->text(), "Выбрать");
+            ASSERT_TRUE(dm->operation.locate("id", second));
+            w->Button4->click();
+        });
+        list->Button2->click();
+        EXPECT_FALSE(list->Picked.has_value());
+    }
+    ASSERT_TRUE(dm->proc_tech.locate("id", pt));
     ModalScript script;
     script.expect<TForm33>([&](TForm33* w) {
         ASSERT_TRUE(dm->operation.locate("id", second));
-        w->Button4->click();
+        w->Button2->click();
     });
     list->Button2->click();
+    EXPECT_EQ(list->result(), QDialog::Accepted) << "a pick closes the list";
+    EXPECT_EQ(forms().Form33->Button2->text(), "Изменить");
     list->endPicking();
     list->Tag = 0;
     list->Button1->setVisible(true);
