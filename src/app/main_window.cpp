@@ -161,7 +161,10 @@ void TForm1::showWith(QDialog* window, Query& dataset, const QString& sort)
         Query& q;
         ~CloseAfter() { q.close(); }
     } closeAfter{dataset};
-    if (!sort.isEmpty()) dataset.setSort(sort);
+    if (!sort.isEmpty()) {
+        dataset.setSort(sort);
+        dataset.first();  // a freshly opened list starts at its top row
+    }
     showModal(window);
 }
 

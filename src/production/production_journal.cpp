@@ -150,7 +150,8 @@ void TForm45::Button3Click()
     Connection& db = dm().ADO_DB;
     {
         Transaction transaction(db);
-        dm().DelSmena.setSql("delete from accounts_dep.smena where id=:id");
+        // A record accepted meanwhile on another workstation is no longer deleted.
+        dm().DelSmena.setSql("delete from accounts_dep.smena where id=:id and ok<>'ok'");
         dm().DelSmena.setParam("id", record.field("id").asInt64());
         dm().DelSmena.execute();
         timesheet::updateAfterDeletion(db, cell);
