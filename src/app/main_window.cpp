@@ -20,7 +20,9 @@
 #include "widgets/guarded.h"
 #include "widgets/show_modal.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 // The picture lives in this static library's resources.
@@ -47,6 +49,8 @@ TForm1::TForm1(const DeploymentSettings& settings, QWidget* parent) : Form(paren
     initAppResources();
     setObjectName("TForm1");
     setWindowTitle(QStringLiteral("Это не табель, это уже ERP!"));
+    // Maximised: the whole available screen, also where no window manager maximises it.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 
     auto* picture = new QLabel(this);

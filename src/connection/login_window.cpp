@@ -105,6 +105,9 @@ void TForm23::showEvent(QShowEvent* e)
 {
     endRequested_ = false;
     Form::showEvent(e);
+    // Not every desktop activates a window that appears: the server line, the build and the
+    // version check must not wait for the first activation.
+    runGuarded(this, [this] { FormActivate(); });
 }
 
 void TForm23::endProgram(int status)
