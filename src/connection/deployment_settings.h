@@ -21,7 +21,7 @@ struct DeploymentSettings {
     bool showJournalActions = false;    // the production journal's action buttons
     bool showExcelButton = false;       // the tech process list's export button
     bool showRequestLineChange = false; // "Изменить" of a production request's lines
-    bool showReceiptLineChange = false; // "Изменить" of a receipt order's specification
+    bool showReceiptLineChange = false; // "Изменить" in a receipt order's lines window
 
     // The file named by --config, else erp-client.ini in the user's config folder
     // (QStandardPaths::GenericConfigLocation/erp-client/). ERP_CLIENT_SETTINGS overrides the

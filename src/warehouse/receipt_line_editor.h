@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 // Dialog "Ведение спецификации": one line of a receipt order. Tag 1 adds a line to the order
-// of the specification window, 0 changes the line line_id.
+// of the order's lines window, 0 changes the line line_id.
 class TForm40 : public Form {
     Q_OBJECT
 public:

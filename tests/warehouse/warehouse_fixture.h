@@ -46,7 +46,7 @@ protected:
 
     // The order list open as "Приход" leaves it, on the given order.
     void openOrders(long long order);
-    // The specification of the current order, as the order list opens it.
+    // The lines window of the current order, as the order list opens it.
     void openLines(long long order);
     static QColor rowColour(DataGrid* grid, int recNo);
 
