@@ -1,18 +1,11 @@
 #include "production/production_journal.h"
+#include "widgets/named_button.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QRadioButton* radio(QWidget* parent, const char* name, const QString& caption)
 {
@@ -77,13 +70,13 @@ void TForm45::buildControls()
     titleFont.setBold(true);
     DBGrid2->horizontalHeader()->setFont(titleFont);
 
-    Button1 = button(this, "Button1", QStringLiteral("Добавить"));
-    Button2 = button(this, "Button2", QStringLiteral("Изменить"));
-    Button3 = button(this, "Button3", QStringLiteral("Удалить"));
-    Button5 = button(this, "Button5", QStringLiteral("Принять"));
-    Button6 = button(this, "Button6", QStringLiteral("Принять ВСЕ"));
-    Button8 = button(this, "Button8", QStringLiteral("Обновить"));
-    Button4 = button(this, "Button4", QStringLiteral("Выход"));
+    Button1 = namedButton(this, "Button1", QStringLiteral("Добавить"));
+    Button2 = namedButton(this, "Button2", QStringLiteral("Изменить"));
+    Button3 = namedButton(this, "Button3", QStringLiteral("Удалить"));
+    Button5 = namedButton(this, "Button5", QStringLiteral("Принять"));
+    Button6 = namedButton(this, "Button6", QStringLiteral("Принять ВСЕ"));
+    Button8 = namedButton(this, "Button8", QStringLiteral("Обновить"));
+    Button4 = namedButton(this, "Button4", QStringLiteral("Выход"));
 
     auto* bottom = new QHBoxLayout;
     for (QPushButton* b : {Button1, Button2, Button3, Button5, Button6, Button8}) bottom->addWidget(b);

@@ -5,6 +5,7 @@
 #include "widgets/edits.h"
 #include "widgets/label_binding.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/named_button.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,14 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 template <class W>
 W* named(QWidget* parent, const char* name)
@@ -70,11 +63,11 @@ void TForm11::buildControls()
     LCB_id_doc_item->setMovesQuery(true);
     Edit1 = named<QLineEdit>(GroupBox1, "Edit1");
     Edit1->setReadOnly(true);
-    Button3 = button(GroupBox1, "Button3", QStringLiteral("..."));
+    Button3 = namedButton(GroupBox1, "Button3", QStringLiteral("..."));
     Button3->setAccessibleName(QStringLiteral("Выбрать работника"));
     Edit2 = named<QLineEdit>(GroupBox1, "Edit2");
     Edit2->setReadOnly(true);
-    Button4 = button(GroupBox1, "Button4", QStringLiteral("..."));
+    Button4 = namedButton(GroupBox1, "Button4", QStringLiteral("..."));
     Button4->setAccessibleName(QStringLiteral("Выбрать операцию"));
     Edit3 = named<DecimalEdit>(GroupBox1, "Edit3");
     Edit6 = named<DigitEdit>(GroupBox1, "Edit6");
@@ -111,7 +104,7 @@ void TForm11::buildControls()
     bold.setBold(true);
     Label10->setFont(bold);
     Label10->setAccessibleName(QStringLiteral("Номер записи"));
-    Button1 = button(this, "Button1", QStringLiteral("Запись"));
+    Button1 = namedButton(this, "Button1", QStringLiteral("Запись"));
     Button1->setDefault(true);
 
     RG1 = new QGroupBox(QStringLiteral("Режим работы:"), this);
@@ -129,8 +122,8 @@ void TForm11::buildControls()
     DBGrid1->setAccessibleName(QStringLiteral("Расход ТМЦ"));
     DBGrid1->setColumns({{QStringLiteral("ТМЦ"), "s_caption", 633}, {QStringLiteral("Расход"), "f_qty_use", 97}});
     DBGrid1->setEnabled(false);
-    Button5 = button(this, "Button5", QStringLiteral("Добавить"));
-    Button6 = button(this, "Button6", QStringLiteral("Удалить"));
+    Button5 = namedButton(this, "Button5", QStringLiteral("Добавить"));
+    Button6 = namedButton(this, "Button6", QStringLiteral("Удалить"));
     Button5->setEnabled(false);
     Button6->setEnabled(false);
 
@@ -140,13 +133,13 @@ void TForm11::buildControls()
     DBGrid2->setColumns({{QStringLiteral("Фамилия Имя Отчество"), "s_caption", 400}});
     DBGrid2->setEnabled(false);
     bindLabel(Label6, DBGrid2);
-    Button7 = button(this, "Button7", QStringLiteral("Добавить"));
-    Button8 = button(this, "Button8", QStringLiteral("Удалить"));
+    Button7 = namedButton(this, "Button7", QStringLiteral("Добавить"));
+    Button8 = namedButton(this, "Button8", QStringLiteral("Удалить"));
     Button7->setEnabled(false);
     Button8->setEnabled(false);
-    Button9 = button(this, "Button9", QStringLiteral("Сохранить"));
+    Button9 = namedButton(this, "Button9", QStringLiteral("Сохранить"));
     Button9->setEnabled(false);
-    Button2 = button(this, "Button2", QStringLiteral("Выход"));
+    Button2 = namedButton(this, "Button2", QStringLiteral("Выход"));
 
     auto* storeRow = new QHBoxLayout;
     storeRow->addWidget(Label10);

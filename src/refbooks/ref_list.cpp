@@ -5,6 +5,7 @@
 #include "refbooks/statement.h"
 #include "widgets/dialogs.h"
 #include "widgets/guarded.h"
+#include "widgets/named_button.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -23,16 +24,10 @@ void RefBookList::buildList(Query& dataset, const ListLayout& layout)
     grid->setQuery(&dataset);
     grid->setColumns(layout.columns);
 
-    auto button = [this](const QString& caption, const QString& name) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    addButton = button(QStringLiteral("Добавить"), layout.addName);
-    changeButton = button(QStringLiteral("Изменить"), layout.changeName);
-    deleteButton = button(QStringLiteral("Удалить"), layout.deleteName);
-    exitButton = button(QStringLiteral("Выход"), layout.exitName);
+    addButton = namedButton(this, layout.addName, QStringLiteral("Добавить"));
+    changeButton = namedButton(this, layout.changeName, QStringLiteral("Изменить"));
+    deleteButton = namedButton(this, layout.deleteName, QStringLiteral("Удалить"));
+    exitButton = namedButton(this, layout.exitName, QStringLiteral("Выход"));
     addButton->setDefault(true);
     setCancelButton(exitButton);
 

@@ -3,6 +3,7 @@
 #include "widgets/guarded.h"
 #include "widgets/label_binding.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/named_button.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,12 +18,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 }  // namespace
 
 void TForm10::buildControls()
@@ -35,7 +30,7 @@ void TForm10::buildControls()
     EditType->setObjectName("EditType");
     EditType->setReadOnly(true);   // filled only by the type picker
     EditType->setEnabled(false);
-    Button3 = button(GroupBox1, "Button3", QStringLiteral("..."));
+    Button3 = namedButton(GroupBox1, "Button3", QStringLiteral("..."));
     Button3->setFixedWidth(32);
     cb_operation_state = new LookupCombo(GroupBox1);
     cb_operation_state->setObjectName("cb_operation_state");
@@ -59,9 +54,9 @@ void TForm10::buildControls()
     }
     grid->addWidget(Button3, 1, 2);
 
-    Button1 = button(this, "Button1", QStringLiteral("Записать"));
+    Button1 = namedButton(this, "Button1", QStringLiteral("Записать"));
     Button1->setDefault(true);
-    Button2 = button(this, "Button2", QStringLiteral("Отмена"));
+    Button2 = namedButton(this, "Button2", QStringLiteral("Отмена"));
     setCancelButton(Button2);
     auto* bar = new QHBoxLayout;
     bar->addStretch();

@@ -3,18 +3,10 @@
 #include "technology/tech_process_list.h"
 #include "widgets/data_grid.h"
 #include "widgets/guarded.h"
+#include "widgets/named_button.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-namespace {
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-}  // namespace
 
 void TForm4::buildControls()
 {
@@ -31,16 +23,16 @@ void TForm4::buildControls()
     });
     DBGrid1->setQuery(&forms().DataModule6->proc_tech);
 
-    Button1 = button(this, "Button1", QStringLiteral("Добавить"));
+    Button1 = namedButton(this, "Button1", QStringLiteral("Добавить"));
     Button1->setDefault(true);
-    Button2 = button(this, "Button2", QStringLiteral("Изменить"));
-    Button3 = button(this, "Button3", QStringLiteral("Удалить"));
+    Button2 = namedButton(this, "Button2", QStringLiteral("Изменить"));
+    Button3 = namedButton(this, "Button3", QStringLiteral("Удалить"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setAccessibleName(QStringLiteral("Фильтр по изделию"));
-    Button4 = button(this, "Button4", QStringLiteral("Excel"));
+    Button4 = namedButton(this, "Button4", QStringLiteral("Excel"));
     Button4->setVisible(false);
-    Button5 = button(this, "Button5", QStringLiteral("Выход"));
+    Button5 = namedButton(this, "Button5", QStringLiteral("Выход"));
     setCancelButton(Button5);
 
     auto* bar = new QHBoxLayout;

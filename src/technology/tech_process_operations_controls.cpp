@@ -4,19 +4,13 @@
 #include "widgets/data_grid.h"
 #include "widgets/guarded.h"
 #include "widgets/label_binding.h"
+#include "widgets/named_button.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 QLineEdit* edit(QWidget* parent, const char* name)
 {
     auto* e = new QLineEdit(parent);
@@ -45,11 +39,11 @@ void TForm33::buildControls()
         picked->setEnabled(false);
     }
     Edit3 = edit(GroupBox1, "Edit3");
-    Button6 = button(GroupBox1, "Button6", QStringLiteral("..."));
-    Button7 = button(GroupBox1, "Button7", QStringLiteral("..."));
+    Button6 = namedButton(GroupBox1, "Button6", QStringLiteral("..."));
+    Button7 = namedButton(GroupBox1, "Button7", QStringLiteral("..."));
     Button6->setFixedWidth(32);
     Button7->setFixedWidth(32);
-    Button5 = button(GroupBox1, "Button5", QStringLiteral("Сохранить"));
+    Button5 = namedButton(GroupBox1, "Button5", QStringLiteral("Сохранить"));
     QLabel* productLabel = label(GroupBox1, "Label1", QStringLiteral("Изделие:"));
     QLabel* materialLabel = label(GroupBox1, "Label2", QStringLiteral("Исходный ТМЦ:"));
     QLabel* nameLabel = label(GroupBox1, "Label3", QStringLiteral("Наименование ТП:"));
@@ -87,13 +81,13 @@ void TForm33::buildControls()
     });
     DBGrid1->setQuery(&forms().DataModule6->operation);
 
-    Button1 = button(this, "Button1", QStringLiteral("Добавить"));
+    Button1 = namedButton(this, "Button1", QStringLiteral("Добавить"));
     Button1->setDefault(true);
-    Button2 = button(this, "Button2", QStringLiteral("Изменить"));
-    Button3 = button(this, "Button3", QStringLiteral("Удалить"));
+    Button2 = namedButton(this, "Button2", QStringLiteral("Изменить"));
+    Button3 = namedButton(this, "Button3", QStringLiteral("Удалить"));
     Edit1 = edit(this, "Edit1");
     Edit1->setAccessibleName(QStringLiteral("Фильтр"));
-    Button4 = button(this, "Button4", QStringLiteral("Выход"));
+    Button4 = namedButton(this, "Button4", QStringLiteral("Выход"));
     setCancelButton(Button4);
 
     auto* bar = new QHBoxLayout;

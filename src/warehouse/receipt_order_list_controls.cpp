@@ -3,6 +3,7 @@
 #include "app/form_registry.h"
 #include "connection/data_module.h"
 #include "widgets/data_grid.h"
+#include "widgets/named_button.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -28,20 +29,14 @@ void TForm37::buildControls()
     });
     DBGridEh1->setMinimumSize(760, 400);
 
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    Button1 = button("Button1", QStringLiteral("Добавить"));
+    Button1 = namedButton(this, "Button1", QStringLiteral("Добавить"));
     Button1->setDefault(true);
-    Button2 = button("Button2", QStringLiteral("Изменить"));
-    Button3 = button("Button3", QStringLiteral("Удалить"));
+    Button2 = namedButton(this, "Button2", QStringLiteral("Изменить"));
+    Button3 = namedButton(this, "Button3", QStringLiteral("Удалить"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setAccessibleName(QStringLiteral("Поиск"));
-    Button4 = button("Button4", QStringLiteral("Выход"));
+    Button4 = namedButton(this, "Button4", QStringLiteral("Выход"));
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(Button1);

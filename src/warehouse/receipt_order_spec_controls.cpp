@@ -4,6 +4,7 @@
 #include "connection/data_module.h"
 #include "widgets/data_grid.h"
 #include "widgets/label_binding.h"
+#include "widgets/named_button.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -54,21 +55,15 @@ void TForm38::buildControls()
     });
     DBGridEh1->setMinimumSize(660, 320);
 
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    Button1 = button("Button1", QStringLiteral("Добавить"));
+    Button1 = namedButton(this, "Button1", QStringLiteral("Добавить"));
     Button1->setDefault(true);
-    Button2 = button("Button2", QStringLiteral("Изменить"));
+    Button2 = namedButton(this, "Button2", QStringLiteral("Изменить"));
     Button2->setVisible(false);
-    Button3 = button("Button3", QStringLiteral("Удалить"));
+    Button3 = namedButton(this, "Button3", QStringLiteral("Удалить"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setAccessibleName(QStringLiteral("Поиск"));
-    Button4 = button("Button4", QStringLiteral("Выход"));
+    Button4 = namedButton(this, "Button4", QStringLiteral("Выход"));
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(Button1);

@@ -3,6 +3,7 @@
 #include "app/form_registry.h"
 #include "connection/data_module.h"
 #include "widgets/data_grid.h"
+#include "widgets/named_button.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -20,20 +21,14 @@ void TForm36::buildControls()
     DBGridEh1->setQuery(&forms().DataModule6->stock);
     DBGridEh1->setMinimumSize(620, 380);
 
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    Button1 = button("Button1", QStringLiteral("Приход"));
+    Button1 = namedButton(this, "Button1", QStringLiteral("Приход"));
     Button1->setDefault(true);
-    Button2 = button("Button2", QStringLiteral("Перемещение"));
-    Button3 = button("Button3", QStringLiteral("Расход"));
+    Button2 = namedButton(this, "Button2", QStringLiteral("Перемещение"));
+    Button3 = namedButton(this, "Button3", QStringLiteral("Расход"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setAccessibleName(QStringLiteral("Поиск"));
-    Button4 = button("Button4", QStringLiteral("Выход"));
+    Button4 = namedButton(this, "Button4", QStringLiteral("Выход"));
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(Button1);

@@ -1,0 +1,9 @@
+#include "widgets/named_button.h"
+
+QPushButton* namedButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
