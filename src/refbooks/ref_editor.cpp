@@ -5,11 +5,10 @@
 #include "widgets/guarded.h"
 #include "widgets/label_binding.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/editor_buttons.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 RefBookEditor::RefBookEditor(QWidget* parent, Border border) : Form(parent, border)
 {
@@ -17,21 +16,9 @@ RefBookEditor::RefBookEditor(QWidget* parent, Border border) : Form(parent, bord
     groupBox->setObjectName("GroupBox1");
     rows_ = new QFormLayout(groupBox);
 
-    Button1 = new QPushButton(QStringLiteral("Записать"), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Отмена"), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
-    setCancelButton(Button2);
-
-    auto* panel = new QHBoxLayout;
-    panel->addStretch(1);
-    panel->addWidget(Button1);
-    panel->addWidget(Button2);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(groupBox);
-    column->addLayout(panel);
+    const EditorButtons buttons = layOutEditor(this, groupBox);
+    Button1 = buttons.save;
+    Button2 = buttons.cancel;
     resize(420, 0);
 
     connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));

@@ -1,11 +1,10 @@
 #include "requests/request_editor.h"
 #include "widgets/guarded.h"
 #include "widgets/label_binding.h"
+#include "widgets/editor_buttons.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 void TForm43::buildControls()
 {
@@ -35,21 +34,9 @@ void TForm43::buildControls()
     row(3, QStringLiteral("Дата отгрузки:"), DateTimePicker2);
     fields->setColumnMinimumWidth(1, 300);
 
-    Button1 = new QPushButton(QStringLiteral("Записать"), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Отмена"), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
-    setCancelButton(Button2);
-
-    auto* bar = new QHBoxLayout;
-    bar->addStretch();
-    bar->addWidget(Button1);
-    bar->addWidget(Button2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
-    layout->addLayout(bar);
+    const EditorButtons buttons = layOutEditor(this, GroupBox1);
+    Button1 = buttons.save;
+    Button2 = buttons.cancel;
 
     connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);

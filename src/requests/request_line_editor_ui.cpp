@@ -3,11 +3,10 @@
 #include "requests/request_line_editor.h"
 #include "widgets/guarded.h"
 #include "widgets/label_binding.h"
+#include "widgets/editor_buttons.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 void TForm44::buildControls()
 {
@@ -42,21 +41,9 @@ void TForm44::buildControls()
     fields->addWidget(cb_msm, 1, 2, 1, 2);
     fields->setColumnMinimumWidth(1, 160);
 
-    Button1 = new QPushButton(QStringLiteral("Записать"), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Отмена"), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
-    setCancelButton(Button2);
-
-    auto* bar = new QHBoxLayout;
-    bar->addStretch();
-    bar->addWidget(Button1);
-    bar->addWidget(Button2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
-    layout->addLayout(bar);
+    const EditorButtons buttons = layOutEditor(this, GroupBox1);
+    Button1 = buttons.save;
+    Button2 = buttons.cancel;
 
     connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);

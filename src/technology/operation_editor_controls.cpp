@@ -4,11 +4,10 @@
 #include "widgets/label_binding.h"
 #include "widgets/lookup_combo.h"
 #include "widgets/named_button.h"
+#include "widgets/editor_buttons.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 QLabel* label(QWidget* parent, const char* name, const QString& text)
@@ -54,17 +53,9 @@ void TForm10::buildControls()
     }
     grid->addWidget(Button3, 1, 2);
 
-    Button1 = namedButton(this, "Button1", QStringLiteral("Записать"));
-    Button1->setDefault(true);
-    Button2 = namedButton(this, "Button2", QStringLiteral("Отмена"));
-    setCancelButton(Button2);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch();
-    bar->addWidget(Button1);
-    bar->addWidget(Button2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
-    layout->addLayout(bar);
+    const EditorButtons buttons = layOutEditor(this, GroupBox1);
+    Button1 = buttons.save;
+    Button2 = buttons.cancel;
 }
 
 void TForm10::connectHandlers()

@@ -5,11 +5,11 @@
 #include "widgets/edits.h"
 #include "widgets/label_binding.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/editor_buttons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 void TForm40::buildControls()
 {
@@ -53,19 +53,7 @@ void TForm40::buildControls()
     amounts->addWidget(Edit3);
     grid->addLayout(amounts, 1, 1, 1, 3);
 
-    Button1 = new QPushButton(QStringLiteral("Записать"), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Отмена"), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
-
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
-    bar->addWidget(Button1);
-    bar->addWidget(Button2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
-    layout->addLayout(bar);
+    const EditorButtons buttons = layOutEditor(this, GroupBox1);
+    Button1 = buttons.save;
+    Button2 = buttons.cancel;
 }

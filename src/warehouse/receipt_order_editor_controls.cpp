@@ -4,11 +4,10 @@
 #include "widgets/edits.h"
 #include "widgets/label_binding.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/editor_buttons.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 void TForm39::buildControls()
 {
@@ -42,19 +41,7 @@ void TForm39::buildControls()
     row(3, QStringLiteral("Контрагент:"), cb_jur_person);
     row(4, QStringLiteral("Склад:"), cb_department);
 
-    Button1 = new QPushButton(QStringLiteral("Записать"), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Отмена"), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
-
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
-    bar->addWidget(Button1);
-    bar->addWidget(Button2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
-    layout->addLayout(bar);
+    const EditorButtons buttons = layOutEditor(this, GroupBox1);
+    Button1 = buttons.save;
+    Button2 = buttons.cancel;
 }
