@@ -2,9 +2,8 @@
 #include "connection/data_module.h"
 #include "requests/request_list.h"
 #include "widgets/guarded.h"
-#include "widgets/named_button.h"
+#include "widgets/list_bar.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 void TForm41::buildControls()
@@ -22,25 +21,16 @@ void TForm41::buildControls()
     });
     DBGridEh1->setQuery(&forms().DataModule6->app_doc);
 
-    Button1 = namedButton(this, "Button1", QStringLiteral("Добавить"));
-    Button1->setDefault(true);
-    Button2 = namedButton(this, "Button2", QStringLiteral("Изменить"));
-    Button3 = namedButton(this, "Button3", QStringLiteral("Удалить"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Button4 = namedButton(this, "Button4", QStringLiteral("Выход"));
-    setCancelButton(Button4);
+    const ListBar bar = makeListBar(this);
+    Button1 = bar.first;
+    Button2 = bar.second;
+    Button3 = bar.third;
+    Edit1 = bar.edit;
+    Button4 = bar.exit;
 
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(Button1);
-    bar->addWidget(Button2);
-    bar->addWidget(Button3);
-    bar->addWidget(Edit1);
-    bar->addStretch();
-    bar->addWidget(Button4);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(DBGridEh1);
-    layout->addLayout(bar);
+    layout->addLayout(bar.layout);
     resize(820, 480);
 
     connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));

@@ -3,10 +3,9 @@
 #include "requests/request_spec.h"
 #include "widgets/guarded.h"
 #include "widgets/label_binding.h"
-#include "widgets/named_button.h"
+#include "widgets/list_bar.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -51,28 +50,19 @@ void TForm42::buildControls()
     });
     DBGridEh1->setQuery(&forms().DataModule6->app_spec);
 
-    Button1 = namedButton(this, "Button1", QStringLiteral("Добавить"));
-    Button1->setDefault(true);
-    Button2 = namedButton(this, "Button2", QStringLiteral("Изменить"));
+    const ListBar bar = makeListBar(this);
+    Button1 = bar.first;
+    Button2 = bar.second;
+    Button3 = bar.third;
+    Edit1 = bar.edit;
+    Button4 = bar.exit;
     Button2->setVisible(false);
-    Button3 = namedButton(this, "Button3", QStringLiteral("Удалить"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Button4 = namedButton(this, "Button4", QStringLiteral("Выход"));
-    setCancelButton(Button4);
 
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(Button1);
-    bar->addWidget(Button2);
-    bar->addWidget(Button3);
-    bar->addWidget(Edit1);
-    bar->addStretch();
-    bar->addWidget(Button4);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
     layout->addWidget(gridLabel);
     layout->addWidget(DBGridEh1);
-    layout->addLayout(bar);
+    layout->addLayout(bar.layout);
     resize(620, 460);
 
     connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));

@@ -28,7 +28,6 @@ TForm40::TForm40(QWidget* parent) : Form(parent)
     setObjectName("TForm40");
     setWindowTitle(QStringLiteral("Ведение спецификации"));
     buildControls();
-    setCancelButton(Button2);
     Edit2->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);

@@ -16,7 +16,6 @@ TForm39::TForm39(QWidget* parent)
     jur_person.setSql("select jp.* from cmn_contractor.jur_person jp");
     department.setSql("SELECT s_caption, s_type, id FROM cmn_department.department d where d.type =2");
     buildControls();
-    setCancelButton(Button2);
     connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -41,7 +41,6 @@ TForm37::TForm37(QWidget* parent) : Form(parent), cnt_order_in(&forms().DataModu
                         "from stk_stocks.spec_in si\n"
                         "where si.id_stock_in = :id_stock_in and si.accept=true\n");
     buildControls();
-    setCancelButton(Button4);
     connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded(this, [this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, guarded(this, [this] { Button3Click(); }));

@@ -25,7 +25,6 @@ TForm38::TForm38(QWidget* parent) : Form(parent)
     setObjectName("TForm38");
     setWindowTitle(QStringLiteral("Ведение спецификаций"));
     buildControls();
-    setCancelButton(Button4);
     connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded(this, [this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, guarded(this, [this] { Button3Click(); }));

@@ -4,10 +4,9 @@
 #include "connection/data_module.h"
 #include "widgets/data_grid.h"
 #include "widgets/label_binding.h"
-#include "widgets/named_button.h"
+#include "widgets/list_bar.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 void TForm38::buildControls()
@@ -55,25 +54,16 @@ void TForm38::buildControls()
     });
     DBGridEh1->setMinimumSize(660, 320);
 
-    Button1 = namedButton(this, "Button1", QStringLiteral("Добавить"));
-    Button1->setDefault(true);
-    Button2 = namedButton(this, "Button2", QStringLiteral("Изменить"));
+    const ListBar bar = makeListBar(this);
+    Button1 = bar.first;
+    Button2 = bar.second;
+    Button3 = bar.third;
+    Edit1 = bar.edit;
+    Button4 = bar.exit;
     Button2->setVisible(false);
-    Button3 = namedButton(this, "Button3", QStringLiteral("Удалить"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setAccessibleName(QStringLiteral("Поиск"));
-    Button4 = namedButton(this, "Button4", QStringLiteral("Выход"));
-
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(Button1);
-    bar->addWidget(Button2);
-    bar->addWidget(Button3);
-    bar->addWidget(Edit1, 1);
-    bar->addWidget(Button4);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
     layout->addWidget(DBGridEh1, 1);
-    layout->addLayout(bar);
+    layout->addLayout(bar.layout);
 }

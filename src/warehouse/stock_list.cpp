@@ -12,7 +12,6 @@ TForm36::TForm36(QWidget* parent) : Form(parent)
     setObjectName("TForm36");
     setWindowTitle(QStringLiteral("Склад ТМЦ"));
     buildControls();
-    setCancelButton(Button4);
     connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
     // "Перемещение", "Расход" and the edit box have no action.
