@@ -11,15 +11,14 @@
 #include "widgets/guarded.h"
 #include "widgets/label_binding.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/lookup_wheel.h"
 #include "widgets/show_modal.h"
 
-#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QWheelEvent>
 
 namespace {
 
@@ -129,12 +128,12 @@ void TForm11::connectHandlers()
     connect(Button8, &QPushButton::clicked, this, guarded(this, [this] { Button8Click(); }));
     connect(Button9, &QPushButton::clicked, this, guarded(this, [this] { Button9Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded(this, [this] { Button2Click(); }));
-    // Clicks on the read-only name and operation boxes, leaving the number boxes, the wheel.
+    // Clicks on the read-only name and operation boxes, leaving the number boxes.
     for (QObject* watched : {static_cast<QObject*>(Edit1), static_cast<QObject*>(Edit2),
                              static_cast<QObject*>(Edit3), static_cast<QObject*>(Edit4),
-                             static_cast<QObject*>(Edit6), static_cast<QObject*>(LCB_id_doc),
-                             static_cast<QObject*>(LCB_id_doc_item)})
+                             static_cast<QObject*>(Edit6)})
         watched->installEventFilter(this);
+    wheelStepsLookups(this, {LCB_id_doc, LCB_id_doc_item});
 }
 
 bool TForm11::byProduct() const { return RG1ByProduct->isChecked(); }
@@ -459,33 +458,9 @@ bool TForm11::eventFilter(QObject* watched, QEvent* event)
         if (watched == Edit6) Edit6Exit();
         if (watched == Edit4) Edit4Exit();
         break;
-    case QEvent::Wheel:
-        if (watched == LCB_id_doc || watched == LCB_id_doc_item) return wheelOverLookups(static_cast<QWheelEvent*>(event));
-        break;
     default: break;
     }
     return Form::eventFilter(watched, event);
-}
-
-void TForm11::wheelEvent(QWheelEvent* event)
-{
-    if (!wheelOverLookups(event)) Form::wheelEvent(event);
-}
-
-// The wheel steps whichever lookup has the focus one entry down (or up); a step is a choice,
-// so it runs the lookup's close-up rules. Over an unfocused lookup the wheel changes nothing.
-bool TForm11::wheelOverLookups(QWheelEvent* event)
-{
-    LookupCombo* focused = LCB_id_doc->hasFocus() ? LCB_id_doc : LCB_id_doc_item->hasFocus() ? LCB_id_doc_item : nullptr;
-    const int delta = event->angleDelta().y();
-    if (!focused || delta == 0) return true;
-    const qlonglong before = focused->keyValue();
-    QKeyEvent arrow(QEvent::KeyPress, delta < 0 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
-    QCoreApplication::sendEvent(focused, &arrow);
-    if (focused->keyValue() != before)
-        runGuarded(this, [this, focused] { focused == LCB_id_doc ? LCB_id_docCloseUp() : LCB_id_doc_itemCloseUp(); });
-    event->accept();
-    return true;
 }
 
 // --- Closing --------------------------------------------------------------------------------

@@ -17,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QWheelEvent;
 
 // The shift record editor: one record of accounts_dep.smena, new (Tag 1) or changed (Tag 2),
 // with its material consumption (TForm24) and, for a new record, its crew.
@@ -124,7 +123,6 @@ public:
 protected:
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void buildControls();
@@ -135,7 +133,6 @@ private:
     void operationChosen();
     void showOperation(long long operationId);
     bool pickPerson(bool forCrew);
-    bool wheelOverLookups(QWheelEvent* event);
     // Запись, in parts
     bool headerComplete() const;
     void readStoredRecord();

@@ -2,7 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
-#include "refbooks/lookup_wheel.h"
+#include "widgets/lookup_wheel.h"
 #include "refbooks/statement.h"
 #include "widgets/guarded.h"
 #include "widgets/label_binding.h"

@@ -1,11 +1,16 @@
 #include "widgets/lookup_combo.h"
 
+#include <QWheelEvent>
 
 LookupCombo::LookupCombo(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
-    // Keyboard and wheel steps change the choice without a popup.
-    connect(this, &QComboBox::activated, this, [this] { takeCurrentItem(); });
+    // The combo's default (wheel focus) would let a wheel step over it take the focus and then
+    // change the choice.
+    setFocusPolicy(Qt::StrongFocus);
+    // Activation comes after the combo has taken the chosen item, however it was chosen; the
+    // popup's own hiding comes before it and so cannot tell the new key.
+    connect(this, &QComboBox::activated, this, [this] { chosen(); });
 }
 
 void LookupCombo::setQuery(Query* query, const QString& keyField, const QString& listField)
@@ -51,29 +56,19 @@ void LookupCombo::setKeyValue(qlonglong key)
     if (currentIndex() >= 0) moveQueryTo(currentIndex());
 }
 
-bool LookupCombo::pick(qlonglong key)
+void LookupCombo::chosen()
 {
-    const int item = itemOf(key);
-    if (item < 0) return false;
-    setCurrentIndex(item);
     takeCurrentItem();
     emit closeUp();
-    return true;
 }
 
-void LookupCombo::showPopup()
+void LookupCombo::wheelEvent(QWheelEvent* event)
 {
-    popupShown_ = true;
-    QComboBox::showPopup();
-}
-
-void LookupCombo::hidePopup()
-{
-    QComboBox::hidePopup();
-    if (!popupShown_) return;
-    popupShown_ = false;
-    takeCurrentItem();
-    emit closeUp();
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void LookupCombo::takeCurrentItem()

@@ -10,6 +10,11 @@
 // field. keyValue() is the key last set or chosen; the box shows the row with that key, or
 // nothing when no row has it (the keys -1 and 0 are how windows say "nothing chosen").
 // The items are read again whenever the query's rows are reset; the key stays.
+//
+// closeUp follows every choice the user makes, once, after the new key is in place: a click or
+// Enter in the open list, Up/Down or typing on the closed box, the wheel. The wheel steps the
+// box only while it has the focus; over an unfocused box it goes on to the window, so that a
+// lookup the pointer merely passes keeps its choice.
 class LookupCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -27,12 +32,8 @@ public:
     // When on, a key that is set or chosen also makes its row the query's current row.
     void setMovesQuery(bool on) { movesQuery_ = on; }
 
-    // What the user's choice of the row with this key does: the key changes (keyChanged when
-    // it differs) and the list closes up (closeUp). False when no row has the key.
-    bool pick(qlonglong key);
-
-    void showPopup() override;
-    void hidePopup() override;
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
 signals:
     void keyChanged(qlonglong key);
@@ -43,6 +44,7 @@ private:
     int itemOf(qlonglong key) const;
     void showKey();
     void takeCurrentItem();
+    void chosen();
     void moveQueryTo(int item);
 
     QPointer<Query> query_;
@@ -51,5 +53,4 @@ private:
     QString listField_;
     qlonglong key_ = -1;
     bool movesQuery_ = false;
-    bool popupShown_ = false;
 };

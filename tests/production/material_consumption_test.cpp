@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(MaterialConsumptionTest, ColourNormSuggestsTheRestAndOffersItInPlaceOfMor
     dialogs.answer(QMessageBox::No);
     dialogs.answer(QMessageBox::Yes);
     addConsumption([](TForm24* w) {
-        ASSERT_TRUE(w->LCB_id_gds_use->pick(kLightGrey));
+        ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, kLightGrey));
         EXPECT_EQ(w->Edit7->text(), "7");   // 0.25 x 40 less the 3 used
         EXPECT_FALSE(w->DBText1->text().isEmpty());
         w->Edit7->setText("9");
@@ -95,7 +96,7 @@ TEST_F(MaterialConsumptionTest, StockOfFreeAndReservedBoundsTheQuantity)
                   {{"p", product}, {"m", material}});
     DialogsRecorder dialogs;
     addConsumption([material](TForm24* w) {
-        ASSERT_TRUE(w->LCB_id_gds_use->pick(material));
+        ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, material));
         EXPECT_EQ(w->Edit7->text(), "40");
         EXPECT_TRUE(w->DBText1->text().contains("3")) << w->DBText1->text().toStdString();
         EXPECT_TRUE(w->DBText2->text().contains("2.5")) << w->DBText2->text().toStdString();
@@ -113,7 +114,7 @@ TEST_F(MaterialConsumptionTest, MaterialWithoutNormEndsAtZero)
         w->Button1->click();
         EXPECT_EQ(dialogs.texts(), QStringList{"Все поля должны быть заполнены!"});
         dialogs.clear();
-        ASSERT_TRUE(w->LCB_id_gds_use->pick(kSheet));
+        ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, kSheet));
         EXPECT_EQ(w->Edit7->text(), "0");
         w->Edit7->setText("5");
         w->Button1->click();   // Yes takes the norm's rest, which is nothing
@@ -127,20 +128,46 @@ TEST_F(MaterialConsumptionTest, TwoRowsOfOneMaterialShareTheNorm)
 {
     DialogsRecorder dialogs;
     addConsumption([](TForm24* w) {
-        ASSERT_TRUE(w->LCB_id_gds_use->pick(kLightGrey));
+        ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, kLightGrey));
         EXPECT_EQ(w->Edit7->text(), "10");
         w->Edit7->setText("6");
         w->Button1->click();
     });
     EXPECT_TRUE(dialogs.texts().isEmpty());
     addConsumption([](TForm24* w) {
-        ASSERT_TRUE(w->LCB_id_gds_use->pick(kLightGrey));
+        ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, kLightGrey));
         EXPECT_EQ(w->Edit7->text(), "4");
         w->Edit7->setText("5");
         w->Button1->click();
     });
     EXPECT_EQ(dialogs.texts(), QStringList{kAboveNorm});
     EXPECT_EQ(used(kLightGrey), (QList<double>{6, 4}));
+}
+
+// Changing the material with the arrow keys is a choice too: its norm, its stock and the row
+// stored are those of the material shown.
+TEST_F(MaterialConsumptionTest, ArrowKeysChooseTheMaterialThatIsBooked)
+{
+    const long long material = addMaterial(QStringLiteral("Материал записи смены (тест)"));
+    sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 50)", {{"m", material}});
+    sqltest::exec(*db,
+                  "insert into mnf_operation.operation(id_type, id_state, price, id_inventory_items, id_gds_to, "
+                  "id_gds_from, f_qty_from) values(1, 1, 0, :p, :p, :m, 1)",
+                  {{"p", product}, {"m", material}});
+    DialogsRecorder dialogs;
+    addConsumption([material](TForm24* w) {
+        ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, kLightGrey, user_input::Choice::ClickInOpenList));
+        EXPECT_EQ(w->Edit7->text(), "10");
+        ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, material, user_input::Choice::ArrowsOnClosedBox));
+        EXPECT_EQ(w->id_gds_use, material);
+        EXPECT_EQ(w->Edit7->text(), "40");   // one per piece of the record's 40
+        QTest::keyClick(w->Edit7, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->Edit7, "12");
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("; ").toStdString();
+    EXPECT_EQ(used(material), QList<double>{12});
+    EXPECT_TRUE(used(kLightGrey).isEmpty());
 }
 
 }  // namespace

@@ -2,15 +2,13 @@
 // line (from the journal's "Добавить") and by product, what a new choice forgets, a picker
 // left without a pick, and the opening for a change.
 #include "shift_record_fixture.h"
+#include "support/user_input.h"
 
 #include "widgets/date_picker.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/edits.h"
 #include "widgets/lookup_combo.h"
 #include "widgets/show_modal.h"
-
-#include <QApplication>
-#include <QWheelEvent>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -35,9 +33,9 @@ TEST_F(ShiftRecordEditorTest, NewRecordByRequisitionLineFromTheJournal)
         w->RG1ByRequisition->click();
         EXPECT_EQ(w->Label1->text(), "Заявка");
         EXPECT_EQ(w->LCB_id_doc_item->count(), 0);   // no line before a requisition
-        ASSERT_TRUE(w->LCB_id_doc->pick(doc));
+        ASSERT_TRUE(user_input::choose(w->LCB_id_doc, doc));
         EXPECT_EQ(w->LCB_id_doc_item->count(), 2);   // the lines of this requisition only
-        ASSERT_TRUE(w->LCB_id_doc_item->pick(linePlain));
+        ASSERT_TRUE(user_input::choose(w->LCB_id_doc_item, linePlain));
         EXPECT_EQ(w->Edit3->text(), "40");
         EXPECT_TRUE(w->Button3->isEnabled());
         EXPECT_FALSE(w->Button4->isEnabled());      // the operation follows the worker
@@ -84,11 +82,12 @@ TEST_F(ShiftRecordEditorTest, NewRecordByProductTakesItsColour)
     // The product is then asked for in light grey only (one row of the product list).
     sqltest::exec(*db, "delete from mnf_doc.doc_item where id = :l", {{"l", linePlain}});
     DialogsRecorder dialogs;
+    showEditor();
     editor->openForNewRecord(QDate(2043, 3, 15));
     editor->RG1ByProduct->click();
     EXPECT_EQ(editor->Label1->text(), "Продукция");
-    ASSERT_TRUE(editor->LCB_id_doc->pick(product));
-    ASSERT_TRUE(editor->LCB_id_doc_item->pick(lineGrey));
+    ASSERT_TRUE(user_input::choose(editor->LCB_id_doc, product));
+    ASSERT_TRUE(user_input::choose(editor->LCB_id_doc_item, lineGrey));
     EXPECT_EQ(editor->Edit3->text(), "10");
     ModalScript script;
     pickPersonNext(script, kWorker, QStringLiteral("Попов Д. С."));
@@ -114,9 +113,9 @@ TEST_F(ShiftRecordEditorTest, NewChoiceOfRequisitionOrLineForgetsWorkerAndOperat
         ASSERT_NE(editor->w_id, 0);
         ASSERT_NE(editor->o_id, 0);
         if (changeRequisition)
-            editor->LCB_id_doc->pick(doc);
+            user_input::choose(editor->LCB_id_doc, doc);
         else
-            editor->LCB_id_doc_item->pick(lineGrey);
+            user_input::choose(editor->LCB_id_doc_item, lineGrey);
         EXPECT_TRUE(editor->Edit1->text().isEmpty());
         EXPECT_TRUE(editor->Edit2->text().isEmpty());
         EXPECT_EQ(editor->w_id, 0);
@@ -143,34 +142,68 @@ TEST_F(ShiftRecordEditorTest, PickersLeftWithoutAPickChangeNothing)
     editor->Button2->click();
 }
 
-// The wheel steps the focused lookup, and the step is a choice like any other.
-TEST_F(ShiftRecordEditorTest, WheelStepsTheFocusedLookup)
+// Whatever way the user chooses a requisition, a product or a line, the close-up rule acts on
+// that choice: the lines listed, the quantity, the keys stored. The test requisition sorts after
+// the demo ones, so a rule that read the previous choice would list other lines.
+TEST_F(ShiftRecordEditorTest, EveryWayOfChoosingActsOnTheNewChoice)
 {
-    ModalScript script;
-    script.expect<TForm11>([this](TForm11* w) {
-        w->openForNewRecord(QDate(2043, 3, 17));
-        w->RG1ByRequisition->click();
-        ASSERT_TRUE(w->LCB_id_doc->pick(doc));
-        const int item = w->LCB_id_doc->currentIndex();
-        QWheelEvent unfocused(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w->LCB_id_doc, &unfocused);
-        EXPECT_EQ(w->LCB_id_doc->currentIndex(), item);   // nothing happens without the focus
+    using user_input::Choice;
+    sqltest::exec(*db, "delete from mnf_doc.doc_item where id = :l", {{"l", linePlain}});
+    const long long secondGrey = addLine(kLightGrey, 7);
+    for (const Choice way : {Choice::ClickInOpenList, Choice::KeysInOpenList, Choice::ArrowsOnClosedBox,
+                             Choice::WheelOnFocusedBox}) {
+        SCOPED_TRACE(user_input::choiceName(way));
+        showEditor();
+        editor->openForNewRecord(QDate(2043, 3, 17));
 
-        QApplication::setActiveWindow(w);
-        w->LCB_id_doc->setFocus();
-        if (!w->LCB_id_doc->hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
-        const bool last = item == w->LCB_id_doc->count() - 1;
-        QWheelEvent step(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, last ? 120 : -120), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w->LCB_id_doc, &step);
-        EXPECT_EQ(w->LCB_id_doc->currentIndex(), last ? item - 1 : item + 1);
-        EXPECT_NE(w->id_doc, doc);   // the line list follows the new requisition
-        EXPECT_EQ(w->LCB_id_doc_item->count(), w->v_mnf_requisition_item.recordCount());
-        EXPECT_EQ(w->v_mnf_requisition_item.filter(), QString("id_doc=%1").arg(w->id_doc));
-    });
-    showModal(editor);
-    EXPECT_TRUE(script.failures().isEmpty());
+        editor->RG1ByRequisition->click();
+        ASSERT_GT(editor->LCB_id_doc->findData(doc), 0);
+        ASSERT_TRUE(user_input::choose(editor->LCB_id_doc, doc, way));
+        EXPECT_EQ(editor->id_doc, doc);
+        EXPECT_EQ(editor->LCB_id_doc_item->count(), 2);   // the lines of this requisition only
+        EXPECT_TRUE(editor->LCB_id_doc_item->isEnabled());
+        ASSERT_TRUE(user_input::choose(editor->LCB_id_doc_item, secondGrey, way));
+        EXPECT_EQ(editor->id_doc_item, secondGrey);
+        EXPECT_EQ(editor->Edit3->text(), "7");
+        EXPECT_TRUE(editor->Button3->isEnabled());
+
+        editor->RG1ByProduct->click();
+        ASSERT_GT(editor->LCB_id_doc->findData(product), 0);
+        ASSERT_TRUE(user_input::choose(editor->LCB_id_doc, product, way));
+        EXPECT_EQ(editor->id_gds_use, product);
+        EXPECT_EQ(editor->id_gds_color, kLightGrey);
+        EXPECT_EQ(editor->LCB_id_doc_item->count(), 2);
+        ASSERT_TRUE(user_input::choose(editor->LCB_id_doc_item, secondGrey, way));
+        EXPECT_EQ(editor->id_doc, doc);
+        EXPECT_EQ(editor->id_doc_item, secondGrey);
+        EXPECT_EQ(editor->Edit3->text(), "7");
+        editor->Button2->click();
+    }
+}
+
+// The wheel over the editor steps the focused lookup only, and the step is a choice.
+TEST_F(ShiftRecordEditorTest, WheelStepsOnlyTheFocusedLookup)
+{
+    showEditor();
+    editor->openForNewRecord(QDate(2043, 3, 17));
+    editor->RG1ByRequisition->click();
+    ASSERT_TRUE(user_input::choose(editor->LCB_id_doc, doc));
+    ASSERT_GT(editor->LCB_id_doc->currentIndex(), 0);
+    const int item = editor->LCB_id_doc->currentIndex();
+
+    user_input::focus(editor->Edit3);
+    user_input::wheel(editor->LCB_id_doc, -1);
+    user_input::wheel(editor->LCB_id_doc_item, -1);
+    EXPECT_EQ(editor->LCB_id_doc->currentIndex(), item);
+    EXPECT_EQ(editor->id_doc, doc);
+
+    user_input::focus(editor->LCB_id_doc);
+    user_input::wheel(editor->Edit3, 1);   // anywhere over the window: the focused lookup steps
+    EXPECT_EQ(editor->LCB_id_doc->currentIndex(), item - 1);
+    EXPECT_NE(editor->id_doc, doc);   // the line list follows the new requisition
+    EXPECT_EQ(editor->LCB_id_doc_item->count(), editor->v_mnf_requisition_item.recordCount());
+    EXPECT_EQ(editor->v_mnf_requisition_item.filter(), QString("id_doc=%1").arg(editor->id_doc));
+    editor->Button2->click();
 }
 
 TEST_F(ShiftRecordEditorTest, ChangeOpeningShowsTheRecordAndLocksItsHeader)

@@ -11,6 +11,7 @@
 #include "refbooks/personnel_list.h"
 #include "sql/sql_test_util.h"
 #include "support/app_fixture.h"
+#include "support/user_input.h"
 #include "technology/tech_process_list.h"
 #include "technology/tech_process_operations.h"
 #include "widgets/edits.h"
@@ -18,6 +19,7 @@
 #include "widgets/modal_script.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 
 #include <QDate>
@@ -121,16 +123,25 @@ protected:
     // A new record's header filled by requisition "По ЗВП": line, worker, cutting, 8 hours.
     void fillNewRecord(long long line, QDate day)
     {
+        showEditor();
         editor->openForNewRecord(day);
         editor->RG1ByRequisition->click();
-        ASSERT_TRUE(editor->LCB_id_doc->pick(doc));
-        ASSERT_TRUE(editor->LCB_id_doc_item->pick(line));
+        ASSERT_TRUE(user_input::choose(editor->LCB_id_doc, doc));
+        ASSERT_TRUE(user_input::choose(editor->LCB_id_doc_item, line));
         ModalScript script;
         pickPersonNext(script, kWorker, QStringLiteral("Попов Д. С."));
         pickOperationNext(script, kCutting);
         editor->Button3->click();
         editor->Button4->click();
         editor->Edit6->setText(QStringLiteral("8"));
+    }
+
+    // The editor as the journal shows it, for the user's mouse and keys (Выход hides it).
+    void showEditor()
+    {
+        editor->show();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
     }
 
     QVariant column(long long record, const QString& name)

@@ -1,6 +1,7 @@
 // Departments (TForm30, TForm31): warehouse kinds, parent, refused deletion; positions
 // (TForm26, TForm27) and their department.
 #include "refbooks_fixture.h"
+#include "support/user_input.h"
 
 #include "refbooks/department_editor.h"
 #include "refbooks/department_list.h"
@@ -92,7 +93,7 @@ TEST_F(DepartmentTest, NewWarehouseTakesTheTickedKindAndTheChosenParent)
         w->CheckBox1->click();
         EXPECT_EQ(w->type_combo->currentText(), "Склад ГП");
         w->type_combo->setCurrentIndex(1);
-        EXPECT_TRUE(w->p_department->pick(parentId));
+        EXPECT_TRUE(user_input::choose(w->p_department, parentId));
         w->Button1->click();
     });
     list->Button5->click();

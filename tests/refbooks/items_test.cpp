@@ -1,6 +1,7 @@
 // Items (TForm3, TForm7): the mass through the server's separator, the required kind, the
 // filter box's normal editing, and the four picking modes.
 #include "refbooks_fixture.h"
+#include "support/user_input.h"
 
 #include "refbooks/item_editor.h"
 #include "refbooks/items_list.h"
@@ -41,8 +42,8 @@ protected:
         script.expect<TForm7>([&](TForm7* w) {
             w->Edit1->setText(mark);
             w->Edit2->setText(mass);
-            w->combo_nomenclature->pick(group);
-            if (kind >= 0) w->cb_operation_state->pick(kind);
+            user_input::choose(w->combo_nomenclature, group);
+            if (kind >= 0) user_input::choose(w->cb_operation_state, kind);
             else w->cb_operation_state->setKeyValue(-1);
             w->Button1->click();
         });
@@ -97,7 +98,7 @@ TEST_F(ItemsTest, EditorRequiresMarkMassAndKind)
         script.expect<TForm7>([&](TForm7* w) {
             w->Edit1->setText(c.mark);
             w->Edit2->setText(c.mass);
-            if (c.kind >= 0) w->cb_operation_state->pick(c.kind);
+            if (c.kind >= 0) user_input::choose(w->cb_operation_state, c.kind);
             else w->cb_operation_state->setKeyValue(-1);
             w->Button1->click();
             EXPECT_TRUE(w->isVisible());

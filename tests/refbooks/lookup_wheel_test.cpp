@@ -1,46 +1,46 @@
-// The mouse wheel over an editor steps its lookup only while that lookup has the focus.
+// The mouse wheel over an editor steps its lookup only while that lookup has the focus; a
+// lookup the pointer merely passes keeps what the user chose.
 #include "refbooks_fixture.h"
 
-#include "refbooks/nomenclature_editor.h"
+#include "refbooks/position_editor.h"
+#include "refbooks/position_list.h"
+#include "support/user_input.h"
 #include "widgets/lookup_combo.h"
 
-#include <QApplication>
-#include <QWheelEvent>
+#include <QTest>
 
 namespace {
 
-void wheel(QWidget* target, int delta)
+TEST_F(RefbooksTest, WheelOverAnUnfocusedLookupChangesNothingThatIsSaved)
 {
-    const QPointF at(5, 5);
-    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &event);
-}
+    const QString name = unique("Кладовщик");
+    dm().staffpos.open();
+    ModalScript script;
+    long long shown = 0;
+    script.expect<TForm27>([&](TForm27* w) {
+        ASSERT_GE(w->p_department->count(), 3);
+        ASSERT_TRUE(user_input::choose(w->p_department, w->p_department->itemData(1).toLongLong()));
+        shown = w->p_department->keyValue();
+        user_input::focus(w->Edit1);
+        user_input::type(w->Edit1, name);
+        user_input::wheel(w->p_department, -1);   // the pointer passes over "Подразделение"
+        EXPECT_TRUE(w->Edit1->hasFocus());
+        EXPECT_EQ(w->p_department->keyValue(), shown);
 
-TEST_F(RefbooksTest, WheelStepsTheFocusedLookupOnly)
-{
-    TForm29* editor = forms().Form29;
-    editor->cb_department.open();
-    ASSERT_GE(editor->p_department->count(), 3);
-    editor->p_department->setKeyValue(editor->p_department->itemData(1).toLongLong());
-    editor->show();
-
-    editor->Edit1->setFocus();
-    wheel(editor->p_department, -120);
-    wheel(editor, -120);
-    EXPECT_EQ(editor->p_department->currentIndex(), 1);
-
-    editor->p_department->setFocus();
-    ASSERT_EQ(editor->focusWidget(), editor->p_department);
-    // Over another control the wheel reaches the window (a test's event is not passed up).
-    wheel(editor, -120);
-    EXPECT_EQ(editor->p_department->currentIndex(), 2);
-    EXPECT_EQ(editor->p_department->keyValue(), editor->p_department->itemData(2).toLongLong());
-    wheel(editor->p_department, 120);
-    EXPECT_EQ(editor->p_department->currentIndex(), 1);
-
-    editor->reject();
-    EXPECT_FALSE(editor->cb_department.isOpen());
+        user_input::focus(w->p_department);
+        user_input::wheel(w->Edit2, -1);          // focused: a step anywhere over the editor
+        EXPECT_EQ(w->p_department->currentIndex(), 2);
+        user_input::wheel(w->p_department, 1);
+        EXPECT_EQ(w->p_department->currentIndex(), 1);
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    forms().Form26->Button1->click();
+    EXPECT_TRUE(script.failures().isEmpty()) << script.failures().join("; ").toStdString();
+    EXPECT_EQ(script.pendingSteps(), 0);
+    EXPECT_EQ(scalar("select id_department::bigint from hrms_staffpos.staffpos where s_caption = :c", {{"c", name}}),
+              QVariant(shown));
+    dm().staffpos.close();
+    forms().Form27->cb_department.close();
 }
 
 }  // namespace

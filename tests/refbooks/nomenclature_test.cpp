@@ -1,5 +1,6 @@
 // Nomenclature (TForm28, TForm29): the "..." cell opening the items of its group.
 #include "refbooks_fixture.h"
+#include "support/user_input.h"
 
 #include "refbooks/item_editor.h"
 #include "refbooks/items_list.h"
@@ -61,7 +62,7 @@ TEST_F(NomenclatureTest, GroupCellOpensOnlyItsItemsAndAddingThereStartsInTheGrou
         EXPECT_EQ(w->combo_nomenclature->currentText(), tag + " 1");
         w->Edit1->setText(added);
         w->Edit2->setText("1");
-        w->cb_operation_state->pick(2);
+        user_input::choose(w->cb_operation_state, 2);
         w->Button1->click();
     });
     emit list->grid->cellButtonClicked(1, 2);

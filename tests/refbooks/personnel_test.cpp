@@ -1,6 +1,7 @@
 // Personnel (TForm5, TForm2): the composed full name, the position kept after a change, the
 // deletion question, and the picker hand-over that the shift record editor reads.
 #include "refbooks_fixture.h"
+#include "support/user_input.h"
 
 #include "refbooks/personnel_list.h"
 #include "refbooks/worker_editor.h"
@@ -69,9 +70,9 @@ TEST_F(PersonnelTest, AddTrimsTheNamesAndJoinsThemWithSingleBlanks)
         w->Edit1->setText("  " + surname + " ");
         w->Edit2->setText(" Жанна");
         w->Edit3->setText("Жаковна  ");
-        w->LCB_department->pick(department);
-        w->LCB_staffpos->pick(position);
-        w->LCB_roles->pick(role);
+        user_input::choose(w->LCB_department, department);
+        user_input::choose(w->LCB_staffpos, position);
+        user_input::choose(w->LCB_roles, role);
         w->Button1->click();
     });
     list->Button1->click();
@@ -92,8 +93,8 @@ TEST_F(PersonnelTest, EveryFieldIsRequired)
         w->Edit1->setText("Петров");
         w->Edit2->setText("Пётр");
         w->Edit3->setText("Петрович");
-        w->LCB_department->pick(department);
-        w->LCB_staffpos->pick(position);
+        user_input::choose(w->LCB_department, department);
+        user_input::choose(w->LCB_staffpos, position);
         w->Button1->click();   // no role shown
         EXPECT_TRUE(w->isVisible());
         w->Button2->click();

@@ -1,6 +1,7 @@
 // Production requests: the list from the menu, the header editor, and deletion within the
 // rule that a request with a line in work stays.
 #include "app/main_window.h"
+#include "support/user_input.h"
 #include "request_fixture.h"
 #include "requests/request_editor.h"
 #include "requests/request_list.h"
@@ -60,8 +61,8 @@ TEST_F(RequestListTest, AddStartsAtTodayAndStoresTheChosenDates)
         EXPECT_EQ(w->DateTimePicker2->date(), QDate::currentDate());
         EXPECT_FALSE(w->cb_person->hasChoice());
         EXPECT_FALSE(w->cb_jur_person->hasChoice());
-        ASSERT_TRUE(w->cb_jur_person->pick(6));
-        ASSERT_TRUE(w->cb_person->pick(24));
+        ASSERT_TRUE(user_input::choose(w->cb_jur_person, 6));
+        ASSERT_TRUE(user_input::choose(w->cb_person, 24));
         // Days above 12 show a day and month read the wrong way round.
         w->DateTimePicker1->setDate(QDate(2026, 12, 25));
         w->DateTimePicker2->setDate(QDate(2027, 1, 13));
@@ -93,8 +94,8 @@ TEST_F(RequestListTest, MissingCustomerOrEmployeeKeepsTheDialogOpen)
         DialogsRecorder boxes;
         ModalScript script;
         script.expect<TForm43>([&](TForm43* w) {
-            if (c.customer) w->cb_jur_person->pick(c.customer);
-            if (c.employee) w->cb_person->pick(c.employee);
+            if (c.customer) user_input::choose(w->cb_jur_person, c.customer);
+            if (c.employee) user_input::choose(w->cb_person, c.employee);
             w->Button1->click();
             EXPECT_TRUE(w->isVisible());
             w->Button2->click();
@@ -121,7 +122,7 @@ TEST_F(RequestListTest, ChangeShowsTheRequestsOwnValuesAndUpdatesThem)
         EXPECT_EQ(w->cb_jur_person->currentText(), "ИП Сидоров Пётр Андреевич");
         EXPECT_EQ(w->cb_person->keyValue(), 24);
         EXPECT_TRUE(w->cb_person->hasChoice());
-        w->cb_jur_person->pick(6);
+        user_input::choose(w->cb_jur_person, 6);
         w->DateTimePicker2->setDate(QDate(2026, 5, 31));
         w->Button1->click();
     });

@@ -1,6 +1,7 @@
 // The lines of a production request: the window opened from the list, the line editor, and
 // the rule that a line in work is neither changed nor deleted.
 #include "refbooks/items_list.h"
+#include "support/user_input.h"
 #include "request_fixture.h"
 #include "requests/request_line_editor.h"
 #include "requests/request_list.h"
@@ -47,7 +48,7 @@ protected:
         w->Edit2->setText(marka);
         w->ii_id = static_cast<int>(item);
         w->Edit3->setText(quantity);
-        if (unit) w->cb_msm->pick(unit);
+        if (unit) user_input::choose(w->cb_msm, unit);
     }
 };
 
@@ -275,7 +276,7 @@ TEST_F(RequestSpecTest, ProductPickerOffersProductsAndFillsTheLine)
             EXPECT_EQ(e->Edit2->text(), "Сейф офисный СО-40");
             EXPECT_EQ(e->ii_id, 8);
             e->Edit3->setText("1");
-            e->cb_msm->pick(1);
+            user_input::choose(e->cb_msm, 1);
             e->Button1->click();
         });
         script.expect<TForm3>([&](TForm3* picker) {

@@ -1,4 +1,5 @@
 #include "technology_fixture.h"
+#include "support/user_input.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
 
@@ -80,7 +81,7 @@ TEST_F(OperationEditor, WritesTheOperationWithThePriceInTheServersNotation)
             addOperation(w, [&](TForm10* e) {
                 e->EditType->setText("Сварка");   // as the types picker leaves it
                 e->type_id = 3;
-                EXPECT_TRUE(e->cb_operation_state->pick(0));
+                EXPECT_TRUE(user_input::choose(e->cb_operation_state, 0));
                 e->Edit2->setText(c.typed);
                 e->Button1->click();
                 EXPECT_FALSE(e->isVisible());

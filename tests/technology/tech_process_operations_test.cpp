@@ -1,4 +1,5 @@
 #include "technology_fixture.h"
+#include "support/user_input.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
 
@@ -152,7 +153,7 @@ TEST_F(NewTechProcess, EachSaveGetsItsOwnNumberAndItsOwnEmptyOperationList)
             EXPECT_EQ(e->Edit1->text(), "1");
             e->EditType->setText("Резка");
             e->type_id = 1;
-            e->cb_operation_state->pick(1);
+            user_input::choose(e->cb_operation_state, 1);
             e->Edit2->setText("5");
             e->Button1->click();
         });

@@ -1,4 +1,5 @@
 #include "refbooks/items_list.h"
+#include "support/user_input.h"
 #include "refbooks/operation_type_list.h"
 #include "technology_fixture.h"
 #include "widgets/dialogs_recorder.h"
@@ -76,7 +77,7 @@ TEST_F(TechProcessPickers, OperationTypesListPicksTheType)
         e->Button3->click();
         EXPECT_EQ(e->EditType->text(), "Сварка");
         EXPECT_EQ(e->type_id, 3);
-        EXPECT_TRUE(e->cb_operation_state->pick(1));
+        EXPECT_TRUE(user_input::choose(e->cb_operation_state, 1));
         e->Edit2->setText("4");
         e->Button1->click();
     });

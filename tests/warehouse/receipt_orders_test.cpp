@@ -1,4 +1,5 @@
 #include "warehouse_fixture.h"
+#include "support/user_input.h"
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
@@ -104,8 +105,8 @@ TEST_F(WarehouseTest, AddingAnOrderStoresTheTypedValuesAsTheyAre)
         EXPECT_TRUE(w->Edit1->text().isEmpty());
         w->Edit1->setText(" " + number + " ");
         w->DateTimePicker1->setDate(date);
-        ASSERT_TRUE(w->cb_jur_person->pick(Supplier));
-        ASSERT_TRUE(w->cb_department->pick(Paints));
+        ASSERT_TRUE(user_input::choose(w->cb_jur_person, Supplier));
+        ASSERT_TRUE(user_input::choose(w->cb_department, Paints));
         w->Button1->click();
         EXPECT_FALSE(w->isVisible());
     });
@@ -141,7 +142,7 @@ TEST_F(WarehouseTest, ChangingAnOrderShowsItsValuesAndUpdatesItInPlace)
         w->Edit1->setText(number);
         w->Edit2->setText("77");
         w->DateTimePicker1->setDate(QDate(2024, 2, 29));
-        w->cb_department->pick(Paints);
+        user_input::choose(w->cb_department, Paints);
         w->Button1->click();
     });
     forms().Form37->Button2->click();
@@ -173,8 +174,8 @@ TEST_F(WarehouseTest, AnIncompleteOrIllegalHeaderKeepsTheDialogOpen)
         bool stillOpen = false;
         script.expect<TForm39>([&](TForm39* w) {
             if (c.number) w->Edit1->setText(number);
-            if (c.supplier) w->cb_jur_person->pick(Supplier);
-            if (c.warehouse) w->cb_department->pick(RawMaterials);
+            if (c.supplier) user_input::choose(w->cb_jur_person, Supplier);
+            if (c.warehouse) user_input::choose(w->cb_department, RawMaterials);
             w->Button1->click();
             stillOpen = w->isVisible();
         });

@@ -1,4 +1,5 @@
 #include "warehouse_fixture.h"
+#include "support/user_input.h"
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
@@ -81,7 +82,7 @@ TEST_F(ReceiptSpecTest, LinesAreEnteredWithEitherDecimalSeparator)
             w->gds_id = static_cast<int>(item);
             w->Edit1->setText(QString(" ") + typed);
             w->Edit3->setText("1,75");
-            ASSERT_TRUE(w->cb_msm->pick(Kilogram));
+            ASSERT_TRUE(user_input::choose(w->cb_msm, Kilogram));
             w->Button1->click();
             EXPECT_FALSE(w->isVisible());
         });
@@ -127,7 +128,7 @@ TEST_F(ReceiptSpecTest, AnIncompleteLineIsNotWritten)
             }
             w->Edit1->setText(c.quantity);
             w->Edit3->setText(c.price);
-            if (c.unit) w->cb_msm->pick(Kilogram);
+            if (c.unit) user_input::choose(w->cb_msm, Kilogram);
             w->Button1->click();
             stillOpen = w->isVisible();
         });

@@ -1,5 +1,9 @@
 #include "query_fixture.h"
+#include "support/user_input.h"
 #include "widgets/lookup_combo.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,7 +20,8 @@ protected:
     }
 
     std::unique_ptr<Query> query;
-    LookupCombo combo;
+    QWidget window;   // the box's window, for the tests that show it
+    LookupCombo combo{&window};
 };
 
 TEST_F(LookupComboTest, ListsTheListFieldAndShowsTheRowOfTheKey)
@@ -66,49 +71,94 @@ TEST_F(LookupComboTest, ReloadsWhenTheQueryIsResetAndKeepsTheKey)
     EXPECT_EQ(combo.currentText(), "девять бис");
 }
 
-TEST_F(LookupComboTest, PickChangesTheKeyBeforeClosingUp)
+// Every way a user chooses runs the close-up once, with the new key and the query's current row
+// already in place (a close-up rule reads both).
+TEST_F(LookupComboTest, EveryWayOfChoosingClosesUpOnceAfterTheKeyIsInPlace)
 {
-    QSignalSpy keys(&combo, &LookupCombo::keyChanged);
-    qlonglong keyAtCloseUp = 0;
-    int closeUps = 0;
-    QObject::connect(&combo, &LookupCombo::closeUp, [&] {
-        keyAtCloseUp = combo.keyValue();
-        ++closeUps;
-    });
+    using user_input::Choice;
+    combo.setMovesQuery(true);
+    QLineEdit elsewhere(&window);
+    elsewhere.move(0, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    EXPECT_TRUE(combo.pick(7));
-    EXPECT_EQ(keyAtCloseUp, 7);
-    EXPECT_TRUE(combo.pick(7));       // the same row again: closes up, key unchanged
-    EXPECT_FALSE(combo.pick(8));      // no such row: nothing happens
-    EXPECT_EQ(closeUps, 2);
-    ASSERT_EQ(keys.size(), 1);
-    EXPECT_EQ(keys[0][0].toLongLong(), 7);
-    EXPECT_EQ(query->recNo(), 1);     // the query stays where it was by default
+    for (const Choice way : {Choice::ClickInOpenList, Choice::KeysInOpenList, Choice::ArrowsOnClosedBox,
+                             Choice::WheelOnFocusedBox, Choice::Typing}) {
+        SCOPED_TRACE(user_input::choiceName(way));
+        combo.setKeyValue(5);
+        QList<QPair<qlonglong, QString>> seen;   // key and query row at each close-up
+        const auto watch = QObject::connect(&combo, &LookupCombo::closeUp, [&] {
+            seen.append({combo.keyValue(), query->field("s_caption").asString()});
+        });
+        ASSERT_TRUE(user_input::choose(&combo, 9, way));
+        QObject::disconnect(watch);
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.last(), qMakePair(9LL, QStringLiteral("девять")));
+        EXPECT_EQ(combo.keyValue(), 9);
+        // Stepping passes the row between, which is a choice of its own; the list ways choose once.
+        if (way == Choice::ClickInOpenList || way == Choice::KeysInOpenList) {
+            EXPECT_EQ(seen.size(), 1);
+        }
+    }
 }
 
-TEST_F(LookupComboTest, ChoosingInThePopupOrByKeysChangesTheKey)
+TEST_F(LookupComboTest, TheWheelPassesOverAnUnfocusedLookup)
 {
-    QSignalSpy keys(&combo, &LookupCombo::keyChanged);
+    QLineEdit name(&window);
+    name.move(0, 40);
+    int wheelsReachingTheWindow = 0;
+    struct WindowWheel : QObject {
+        int* count;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Wheel) ++*count;
+            return false;
+        }
+    } windowWheel;
+    windowWheel.count = &wheelsReachingTheWindow;
+    window.installEventFilter(&windowWheel);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    combo.setKeyValue(7);
     QSignalSpy closeUps(&combo, &LookupCombo::closeUp);
-    combo.show();
 
-    combo.showPopup();
-    combo.setCurrentIndex(2);
-    combo.hidePopup();
+    user_input::focus(&name);
+    user_input::wheel(&combo, -1);
+    EXPECT_EQ(combo.keyValue(), 7);
+    EXPECT_TRUE(name.hasFocus());
+    EXPECT_EQ(closeUps.size(), 0);
+    EXPECT_EQ(wheelsReachingTheWindow, 1);   // the window may still act on it
+
+    user_input::focus(&combo);
+    user_input::wheel(&combo, -1);
     EXPECT_EQ(combo.keyValue(), 9);
     EXPECT_EQ(closeUps.size(), 1);
+    EXPECT_EQ(wheelsReachingTheWindow, 1);
+}
 
-    combo.setFocus();
-    QTest::keyClick(&combo, Qt::Key_Up);
+TEST_F(LookupComboTest, ClosingTheListWithoutAChoiceKeepsTheKey)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    combo.setKeyValue(7);
+    QSignalSpy keys(&combo, &LookupCombo::keyChanged);
+    QSignalSpy closeUps(&combo, &LookupCombo::closeUp);
+    user_input::focus(&combo);
+    QTest::keyClick(&combo, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(combo.view()->isVisible());
+    QTest::keyClick(combo.view(), Qt::Key_Down);
+    QTest::keyClick(combo.view(), Qt::Key_Escape);
+    EXPECT_FALSE(combo.view()->isVisible());
     EXPECT_EQ(combo.keyValue(), 7);
-    EXPECT_EQ(keys.size(), 2);
-    EXPECT_EQ(closeUps.size(), 1);
+    EXPECT_EQ(combo.currentText(), "семь");
+    EXPECT_EQ(keys.size(), 0);
+    EXPECT_EQ(closeUps.size(), 0);
 }
 
 TEST_F(LookupComboTest, CanMoveTheQueryToTheChosenRow)
 {
     combo.setMovesQuery(true);
-    combo.pick(9);
+    combo.setKeyValue(9);
     EXPECT_EQ(query->recNo(), 3);
     EXPECT_EQ(query->field("s_caption").asString(), "девять");
     combo.setKeyValue(5);

@@ -1,4 +1,4 @@
-#include "refbooks/lookup_wheel.h"
+#include "widgets/lookup_wheel.h"
 
 #include "widgets/lookup_combo.h"
 
@@ -9,6 +9,8 @@
 
 namespace {
 
+// Sits on the window: a focused lookup takes its own wheel steps, every other control under the
+// pointer passes them up to the window, where they reach the focused lookup as arrow keys.
 class LookupWheelFilter : public QObject {
 public:
     LookupWheelFilter(QWidget* window, const QList<LookupCombo*>& lookups)
@@ -20,9 +22,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
+        if (watched != window_ || event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-        QWidget* focused = window_ ? window_->focusWidget() : nullptr;
+        QWidget* focused = window_->focusWidget();
         for (const QPointer<LookupCombo>& lookup : lookups_) {
             if (!lookup || lookup != focused || delta == 0) continue;
             QKeyEvent key(QEvent::KeyPress, delta < 0 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
@@ -41,9 +43,5 @@ private:
 
 void wheelStepsLookups(QWidget* window, const QList<LookupCombo*>& lookups)
 {
-    auto* filter = new LookupWheelFilter(window, lookups);
-    // The lookups would otherwise scroll under the pointer; other controls pass the wheel
-    // up to the window.
-    window->installEventFilter(filter);
-    for (LookupCombo* lookup : lookups) lookup->installEventFilter(filter);
+    window->installEventFilter(new LookupWheelFilter(window, lookups));
 }
