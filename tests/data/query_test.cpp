@@ -106,6 +106,9 @@ TEST_F(QueryTest, BindsParametersAndKeepsThemForTheNextOpen)
     q.close();
     q.open();
     EXPECT_EQ(q.field("n").asInt(), 42) << "a parameter keeps its value across close and open";
+    q.setParam("d", QDate());
+    q.refresh();
+    EXPECT_TRUE(q.field("d").isNull()) << "an invalid date is a missing one";
     q.setSql("select :n::int * 2 as n");
     q.open();
     EXPECT_EQ(q.field("n").asInt(), 82) << "and across a new SQL text naming it again";
