@@ -4,6 +4,7 @@
 #include "connection/data_module.h"
 #include "connection/login_window.h"
 #include "connection/version_guard.h"
+#include "data/scoped_open.h"
 #include "production/production_journal.h"
 #include "refbooks/contractor_list.h"
 #include "refbooks/department_list.h"
@@ -160,15 +161,7 @@ void TForm1::buildMenu()
 
 void TForm1::showWith(QDialog* window, Query& dataset, const QString& sort)
 {
-    dataset.open();
-    struct CloseAfter {
-        Query& q;
-        ~CloseAfter() { q.close(); }
-    } closeAfter{dataset};
-    if (!sort.isEmpty()) {
-        dataset.setSort(sort);
-        dataset.first();  // a freshly opened list starts at its top row
-    }
+    const ScopedOpen opened(dataset, sort);
     showModal(window);
 }
 

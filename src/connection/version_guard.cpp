@@ -9,11 +9,25 @@
 #include "widgets/dialogs.h"
 #include "widgets/program_end.h"
 
+#include <optional>
+#include <utility>
+
+namespace {
+std::optional<std::pair<int, int>>& fixedStamp()
+{
+    static std::optional<std::pair<int, int>> stamp;
+    return stamp;
+}
+}  // namespace
+
+void fixVersionCheckStamp(int buildDate, int buildTime) { fixedStamp() = std::pair{buildDate, buildTime}; }
+
 void runVersionCheck()
 {
     FormRegistry& f = forms();
-    f.Form1->BuildDate = thisBuildDate();
-    f.Form1->BuildTime = thisBuildTime();
+    const auto [buildDate, buildTime] = fixedStamp().value_or(std::pair{thisBuildDate(), thisBuildTime()});
+    f.Form1->BuildDate = buildDate;
+    f.Form1->BuildTime = buildTime;
     const VersionCheckResult result = checkVersion(f.DataModule6->ver, f.Form1->BuildDate, f.Form1->BuildTime);
     f.DataModule6->DecimalDelim = result.decimalSeparator;
     if (!result.newerBuildSeen) return;

@@ -6,3 +6,8 @@
 // the program. Database errors propagate to the caller's error box; the check runs again at
 // the next timer tick or activation.
 void runVersionCheck();
+
+// Test seam: the stamp the check uses in place of this build's own. Test programs linked at
+// different moments carry different stamps, and the older one would meet the mismatch box
+// once a newer one had run; the test fixture fixes one stamp for all of them.
+void fixVersionCheckStamp(int buildDate, int buildTime);

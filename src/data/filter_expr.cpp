@@ -6,6 +6,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -22,24 +23,35 @@ std::u32string foldedText(const QString& s)
     return out;
 }
 
-// Case-insensitive LIKE over UTF-8 text: % and * match any run, _ one character.
+// Case-insensitive LIKE over UTF-8 text: % and * match any run, _ one character, and a
+// backslash makes the character after it literal.
 class LikePattern {
 public:
-    explicit LikePattern(const QString& pattern) : pattern_(foldedText(pattern))
+    explicit LikePattern(const QString& pattern)
     {
-        // Each pattern letter as its lower- and upper-case UTF-8 bytes, so that the usual
-        // prefix test compares bytes without decoding the row's text.
-        for (char32_t c : pattern.toUcs4()) {
+        const QList<uint> chars = pattern.toUcs4();
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            char32_t c = chars[i];
+            if (c == U'\\' && i + 1 < chars.size()) c = chars[++i];
+            else if (c == U'%' || c == U'*') c = kAnyRun;
+            else if (c == U'_') c = kAnyOne;
+            if (isWild(c)) {
+                pattern_.push_back(c);
+                variants_.emplace_back();
+                continue;
+            }
+            pattern_.push_back(fold(c));
+            // The letter as its lower- and upper-case UTF-8 bytes, so that the usual prefix
+            // test compares bytes without decoding the row's text.
             const QString one = QString::fromUcs4(&c, 1);
             variants_.push_back({one.toLower().toStdString(), one.toUpper().toStdString()});
             if (foldedText(one.toUpper()) != foldedText(one.toLower())) bytewise_ = false;
         }
         // The usual shape is a plain prefix followed by one trailing wildcard.
-        size_t firstWild = pattern_.find_first_of(U"%*_");
-        prefixOnly_ = firstWild != std::u32string::npos && firstWild + 1 == pattern_.size()
-            && pattern_.back() != U'_';
+        const auto firstWild = std::find_if(pattern_.begin(), pattern_.end(), isWild);
+        exact_ = firstWild == pattern_.end();
+        prefixOnly_ = !exact_ && firstWild + 1 == pattern_.end() && *firstWild == kAnyRun;
         if (prefixOnly_) pattern_.pop_back();
-        exact_ = firstWild == std::u32string::npos;
     }
 
     bool isPrefix() const { return prefixOnly_; }
@@ -77,6 +89,11 @@ public:
     }
 
 private:
+    // Wildcards lie beyond Unicode, so that a literal %, * or _ stays a plain character.
+    static constexpr char32_t kAnyRun = 0x110000;
+    static constexpr char32_t kAnyOne = 0x110001;
+    static bool isWild(char32_t c) { return c == kAnyRun || c == kAnyOne; }
+
     // ASCII and basic Cyrillic: no other character folds to them, so a byte mismatch decides.
     static bool isPlainLead(unsigned char b) { return b < 0x80 || b == 0xD0 || b == 0xD1; }
 
@@ -93,10 +110,10 @@ private:
     {
         size_t pi = 0, ti = 0, star = std::u32string::npos, mark = 0;
         while (ti < t.size()) {
-            if (pi < pattern_.size() && (pattern_[pi] == U'_' || pattern_[pi] == t[ti])) {
+            if (pi < pattern_.size() && (pattern_[pi] == kAnyOne || pattern_[pi] == t[ti])) {
                 ++pi;
                 ++ti;
-            } else if (pi < pattern_.size() && (pattern_[pi] == U'%' || pattern_[pi] == U'*')) {
+            } else if (pi < pattern_.size() && pattern_[pi] == kAnyRun) {
                 star = pi++;
                 mark = ti;
             } else if (star != std::u32string::npos) {
@@ -106,7 +123,7 @@ private:
                 return false;
             }
         }
-        while (pi < pattern_.size() && (pattern_[pi] == U'%' || pattern_[pi] == U'*')) ++pi;
+        while (pi < pattern_.size() && pattern_[pi] == kAnyRun) ++pi;
         return pi == pattern_.size();
     }
 
@@ -375,4 +392,15 @@ QString filterLiteral(const QString& text)
     QString quoted = text;
     quoted.replace('\'', "''");
     return '\'' + quoted + '\'';
+}
+
+QString startsWithFilter(const QString& field, const QString& typed)
+{
+    QString pattern;
+    pattern.reserve(typed.size() + 1);
+    for (QChar c : typed) {
+        if (c == '\\' || c == '%' || c == '*' || c == '_') pattern += '\\';
+        pattern += c;
+    }
+    return field + QStringLiteral(" like ") + filterLiteral(pattern + '%');
 }

@@ -260,7 +260,8 @@ void Query::setFiltered(bool on)
 }
 
 namespace {
-// "field like 'text%'" with no other wildcard: the stem is everything before "%'".
+// "field like 'text%'" with no other wildcard (an escaped one is a plain character): the stem
+// is everything before "%'".
 bool prefixLikeStem(QStringView filter, QStringView& stem)
 {
     if (!filter.endsWith(u"%'")) return false;
@@ -269,7 +270,14 @@ bool prefixLikeStem(QStringView filter, QStringView& stem)
     const auto quote = stem.indexOf(u'\'');
     if (!stem.left(quote).trimmed().endsWith(u"like", Qt::CaseInsensitive)) return false;
     const QStringView text = stem.mid(quote + 1);
-    return !text.contains(u'%') && !text.contains(u'*') && !text.contains(u'_');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\') {
+            if (++i == text.size()) return false;  // the backslash makes the final % literal
+        } else if (text[i] == u'%' || text[i] == u'*' || text[i] == u'_') {
+            return false;
+        }
+    }
+    return true;
 }
 }  // namespace
 

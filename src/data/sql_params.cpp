@@ -105,7 +105,10 @@ void Params::bind(const QStringList& names, QList<QByteArray>& values, QList<boo
         const QVariant v = values_.value(name);
         unsigned type = 0;
         QByteArray text;
-        const bool isNull = !v.isValid() || v.isNull();
+        // An invalid date (an empty date box) is a missing date, not a text the server refuses.
+        const bool isNull = !v.isValid() || v.isNull()
+            || (v.typeId() == QMetaType::QDate && !v.toDate().isValid())
+            || (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid());
         if (!isNull) {
             switch (v.typeId()) {
             case QMetaType::QDate:

@@ -66,8 +66,7 @@ void RefBookList::filterChanged(const QString& text)
         dataset_->setFiltered(false);
         return;
     }
-    // Prefix match; the typed text is a quoted literal, so an apostrophe is just a character.
-    dataset_->setFilter(filterField_ + " like " + filterLiteral(text).chopped(1) + "%'");
+    dataset_->setFilter(startsWithFilter(filterField_, text));
     dataset_->setFiltered(true);
 }
 

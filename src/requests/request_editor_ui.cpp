@@ -20,6 +20,9 @@ void TForm43::buildControls()
     cb_jur_person->setQuery(&jur_person, "id", "s_full_caption");
     DateTimePicker2 = new DatePicker(GroupBox1);
     DateTimePicker2->setObjectName("DateTimePicker2");
+    // A stored request may lack either date.
+    DateTimePicker1->setEmptyAllowed(true);
+    DateTimePicker2->setEmptyAllowed(true);
 
     auto* fields = new QGridLayout(GroupBox1);
     auto row = [&](int r, const QString& caption, QWidget* control) {

@@ -52,8 +52,8 @@ void TForm4::Edit1Change()
         list.setFiltered(false);
         return;
     }
-    // A prefix of the product's designation; the literal keeps typed apostrophes.
-    list.setFilter(QStringLiteral("s_ii like ") + filterLiteral(Edit1->text()).chopped(1) + QStringLiteral("%'"));
+    // A prefix of the product's designation.
+    list.setFilter(startsWithFilter(QStringLiteral("s_ii"), Edit1->text()));
     list.setFiltered(true);
 }
 

@@ -20,6 +20,7 @@ void TForm39::buildControls()
     Edit2->setObjectName("Edit2");
     DateTimePicker1 = new DatePicker(GroupBox1);
     DateTimePicker1->setObjectName("DateTimePicker1");
+    DateTimePicker1->setEmptyAllowed(true);  // a stored order may have no date
     cb_jur_person = new LookupCombo(GroupBox1);
     cb_jur_person->setObjectName("cb_jur_person");
     cb_jur_person->setQuery(&jur_person, "id", "s_full_caption");

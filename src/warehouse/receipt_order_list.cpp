@@ -4,7 +4,7 @@
 #include "connection/data_module.h"
 #include "warehouse/receipt_order_editor.h"
 #include "warehouse/receipt_order_spec.h"
-#include "warehouse/scoped_open.h"
+#include "data/scoped_open.h"
 #include "widgets/data_grid.h"
 #include "widgets/dialogs.h"
 #include "widgets/guarded.h"

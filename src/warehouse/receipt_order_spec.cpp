@@ -3,7 +3,7 @@
 #include "app/form_registry.h"
 #include "connection/data_module.h"
 #include "warehouse/receipt_line_editor.h"
-#include "warehouse/scoped_open.h"
+#include "data/scoped_open.h"
 #include "warehouse/stock_acceptance.h"
 #include "widgets/data_grid.h"
 #include "widgets/dialogs.h"

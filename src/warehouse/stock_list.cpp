@@ -3,7 +3,7 @@
 #include "app/form_registry.h"
 #include "connection/data_module.h"
 #include "warehouse/receipt_order_list.h"
-#include "warehouse/scoped_open.h"
+#include "data/scoped_open.h"
 #include "widgets/guarded.h"
 #include "widgets/show_modal.h"
 
@@ -22,8 +22,7 @@ void TForm36::Button1Click()
 {
     Query& stock_in = forms().DataModule6->stock_in;
     TForm37* orders = forms().Form37;
-    ScopedOpen opened(stock_in);
-    stock_in.setSort(QStringLiteral("date_in DESC"));
+    ScopedOpen opened(stock_in, QStringLiteral("date_in DESC"));
     orders->Button1->setVisible(true);
     orders->Button3->setVisible(true);
     showModal(orders);

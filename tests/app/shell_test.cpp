@@ -76,9 +76,10 @@ TEST_F(ShellTest, LoginWindowShowsServerBuildAndMasterCode)
 {
     login->FormActivate();
     EXPECT_EQ(login->Label3->text(), "Сервер: , БД: ");
+    // Test programs check with the fixture's stamp in place of their own.
     EXPECT_EQ(login->windowTitle(),
-              QString("Авторизация (build: %1.%2)").arg(thisBuildDate()).arg(thisBuildTime()));
-    EXPECT_EQ(main->BuildDate, thisBuildDate());
+              QString("Авторизация (build: %1.%2)").arg(app_fixture::kBuildDate).arg(app_fixture::kBuildTime));
+    EXPECT_EQ(main->BuildDate, app_fixture::kBuildDate);
     EXPECT_EQ(login->Edit2->text(), app_fixture::settings().masterCode);
     EXPECT_EQ(login->Timer1->interval(), 5500);
     EXPECT_FALSE(login->Timer1->isActive());
@@ -151,7 +152,7 @@ TEST_F(ShellTest, VersionCheckMovesVerForwardAndEndsAnOlderBuild)
     Query q(&dm.ADO_DB);
     q.setSql("select d, t from ver");
     q.open();
-    EXPECT_EQ(q.field("d").asInt(), thisBuildDate());
+    EXPECT_EQ(q.field("d").asInt(), app_fixture::kBuildDate);
     EXPECT_EQ(dm.DecimalDelim, ",");
     EXPECT_TRUE(app_fixture::takeProgramEndRequests().isEmpty());
 
@@ -171,6 +172,25 @@ TEST_F(ShellTest, VersionCheckMovesVerForwardAndEndsAnOlderBuild)
 
     dm.ADO_DB.execSimple("drop table ver");
     dm.DecimalDelim = ".";
+}
+
+TEST_F(ShellTest, TestProgramsLinkedLaterDoNotEndTheWindows)
+{
+    TDataModule6& dm = app_fixture::dataModule();
+    dm.ADO_DB.execSimple("create temp table if not exists ver(d int, t int, delim text)");
+    dm.ADO_DB.execSimple("delete from ver");
+    // The stamp a test program linked a second after this one would have left.
+    dm.ADO_DB.execSimple(QString("insert into ver values (%1, %2, '.')")
+                             .arg(thisBuildDate())
+                             .arg(thisBuildTime() + 1)
+                             .toUtf8());
+    DialogsRecorder boxes;
+    main->Timer1Timer();
+    login->FormActivate();
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join('\n').toStdString();
+    EXPECT_TRUE(app_fixture::takeProgramEndRequests().isEmpty());
+    EXPECT_FALSE(login->Timer1->isActive());
+    dm.ADO_DB.execSimple("drop table ver");
 }
 
 TEST_F(ShellTest, MenuOpensAListWithItsDatasetAndClosesItAfter)

@@ -106,6 +106,9 @@ TEST_F(QueryTest, BindsParametersAndKeepsThemForTheNextOpen)
     q.close();
     q.open();
     EXPECT_EQ(q.field("n").asInt(), 42) << "a parameter keeps its value across close and open";
+    q.setParam("d", QDate());
+    q.refresh();
+    EXPECT_TRUE(q.field("d").isNull()) << "an invalid date is a missing one";
     q.setSql("select :n::int * 2 as n");
     q.open();
     EXPECT_EQ(q.field("n").asInt(), 82) << "and across a new SQL text naming it again";
@@ -198,6 +201,47 @@ TEST_F(QueryTest, FiltersByPrefixEqualityAndComparison)
     EXPECT_EQ(q->recordCount(), 9);
     q->setFiltered(true);
     EXPECT_EQ(q->recordCount(), 2);
+}
+
+TEST_F(QueryTest, TypedWildcardsAndBackslashMatchThemselves)
+{
+    // Each row is a decoy for the others: a wildcard taken as one would list it.
+    auto q = open("select * from (values (1, '50%'), (2, '50x'), (3, '_у'), (4, 'Бухгалтерия'),"
+                  " (5, '*Важно'), (6, 'a*b'), (7, 'axb'), (8, 'c\\d'), (9, 'cd'), (10, '%'),"
+                  " (11, 'O''Brien_2')) v(id, s)");
+    q->setFiltered(true);
+    const struct {
+        QString filter;
+        QStringList ids;
+    } cases[] = {
+        {startsWithFilter("s", "_у"), {"3"}},
+        {startsWithFilter("s", "%"), {"10"}},
+        {startsWithFilter("s", "*"), {"5"}},
+        {startsWithFilter("s", "50%"), {"1"}},
+        {startsWithFilter("s", "a*"), {"6"}},
+        {startsWithFilter("s", "c\\"), {"8"}},
+        {startsWithFilter("s", "o'brien_"), {"11"}},
+        {startsWithFilter("s", "Бух"), {"4"}},
+        // Escapes written by hand, also inside the pattern.
+        {"s like '%\\%'", {"1", "10"}},
+        {"s like '_\\*%'", {"6"}},
+        {"s like 'c\\\\d'", {"8"}},
+        {"s like '\\_%'", {"3"}},
+    };
+    for (const auto& c : cases) {
+        q->setFilter(c.filter);
+        EXPECT_EQ(column(*q, "id"), c.ids) << c.filter.toStdString();
+    }
+
+    // Typed one character at a time, each filter narrowing the last, as in a filter box.
+    auto typed = open(q->sql());
+    typed->setFiltered(true);
+    QStringList shown;
+    for (const QString text : {"5", "50", "50%"}) {
+        typed->setFilter(startsWithFilter("s", text));
+        shown << column(*typed, "id").join(',');
+    }
+    EXPECT_EQ(shown, (QStringList{"1,2", "1,2", "1"}));
 }
 
 TEST_F(QueryTest, NarrowingAPrefixGivesTheSameRowsAsAFreshFilter)

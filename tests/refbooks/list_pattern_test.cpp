@@ -2,9 +2,11 @@
 // (TForm8, TForm9) and the roles (TForm32).
 #include "refbooks_fixture.h"
 
+#include "app/main_window.h"
 #include "refbooks/operation_type_editor.h"
 #include "refbooks/operation_type_list.h"
 #include "refbooks/role_list.h"
+#include "support/typing.h"
 #include "technology/operation_editor.h"
 
 #include <QTest>
@@ -56,6 +58,44 @@ TEST_F(ListPatternTest, FilterShowsRowsStartingWithTheTextIgnoringCaseAndApostro
     list->Edit1->clear();
     EXPECT_FALSE(dm().operation_type.filtered());
     EXPECT_EQ(dm().operation_type.recordCount(), all);
+}
+
+TEST_F(ListPatternTest, TypedWildcardCharactersMatchThemselves)
+{
+    const QString tag = unique("Литерал");
+    exec("insert into mnf_operation.operation_type(s_caption) values(:a), (:b), (:c), (:d)",
+         {{"a", "_у " + tag}, {"b", "Бу " + tag}, {"c", "% " + tag}, {"d", "* " + tag}});
+    // Each typed text has a row of its own and a row its characters would reach as wildcards.
+    const struct {
+        QString typed, own, decoy;
+    } cases[] = {
+        {"_у", "_у " + tag, "Бу " + tag},
+        {"%", "% " + tag, "Бу " + tag},
+        {"*", "* " + tag, "_у " + tag},
+    };
+    dm().operation_type.close();
+    ModalScript script;
+    script.expect<TForm8>([&](TForm8* w) {
+        QWidget* box = w->focusWidget();
+        ASSERT_EQ(box, w->Edit1);
+        for (const auto& c : cases) {
+            typeText(box, c.typed);
+            QStringList shown;
+            for (int row = 0; row < w->grid->model()->rowCount(); ++row) shown << cell(w->grid, row, 0);
+            EXPECT_TRUE(shown.contains(c.own)) << c.typed.toStdString();
+            EXPECT_FALSE(shown.contains(c.decoy)) << c.typed.toStdString();
+            QStringList strays;
+            for (const QString& caption : shown)
+                if (!caption.startsWith(c.typed)) strays << caption;
+            EXPECT_EQ(strays, QStringList()) << c.typed.toStdString();
+            for (int i = 0; i < c.typed.size(); ++i) QTest::keyClick(box, Qt::Key_Backspace);
+        }
+        w->reject();
+    });
+    forms().Form1->N6->trigger();
+    EXPECT_EQ(script.pendingSteps(), 0);
+    EXPECT_TRUE(script.failures().isEmpty());
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("\n").toStdString();
 }
 
 TEST_F(ListPatternTest, FilterBoxMovesTheListAndSwallowsEditingKeys)

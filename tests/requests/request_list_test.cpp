@@ -135,6 +135,41 @@ TEST_F(RequestListTest, ChangeShowsTheRequestsOwnValuesAndUpdatesThem)
     EXPECT_EQ(dm->app_doc.field("id").asInt64(), request) << "the changed request stays current";
 }
 
+TEST_F(RequestListTest, MissingDatesShowEmptyAndStayMissing)
+{
+    const long long dated = newRequest(5, 24, QDate(2026, 4, 15), QDate(2026, 4, 20));
+    const long long undated = newRequest(5, 24, QDate(), QDate());
+    const long long halfDated = newRequest(5, 24, QDate(), QDate(2026, 6, 1));
+
+    // The dated request first, so that its dates are what the pickers held last.
+    select(dated);
+    ModalScript script;
+    script.expect<TForm43>([](TForm43* w) {
+        EXPECT_EQ(w->DateTimePicker1->date(), QDate(2026, 4, 15));
+        w->Button2->click();
+    });
+    list()->Button2->click();
+
+    DialogsRecorder boxes;
+    for (const long long request : {undated, halfDated}) {
+        select(request);
+        script.expect<TForm43>([&](TForm43* w) {
+            EXPECT_TRUE(w->DateTimePicker1->isEmpty());
+            EXPECT_TRUE(w->DateTimePicker1->text().trimmed().isEmpty()) << w->DateTimePicker1->text().toStdString();
+            EXPECT_EQ(w->DateTimePicker2->isEmpty(), request == undated);
+            w->Button1->click();
+            EXPECT_FALSE(w->isVisible());
+        });
+        list()->Button2->click();
+    }
+    EXPECT_TRUE(script.failures().isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(count("select count(*) from mnf_app.app_doc where id = :id and d_mnf is null and d_out is null", undated), 1);
+    EXPECT_EQ(count("select count(*) from mnf_app.app_doc where id = :id and d_mnf is null "
+                    "and d_out = date '2026-06-01'", halfDated),
+              1);
+}
+
 TEST_F(RequestListTest, EmployeeLookupListsOnlyEmployeesByName)
 {
     const long long late = sqltest::insertId(

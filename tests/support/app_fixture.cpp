@@ -3,6 +3,7 @@
 #include "app/form_registry.h"
 #include "app/startup.h"
 #include "connection/data_module.h"
+#include "connection/version_guard.h"
 #include "support/test_db.h"
 #include "widgets/program_end.h"
 
@@ -36,6 +37,7 @@ void ensureWindows()
 {
     if (forms().Form1) return;
     setProgramEndHandler([](int status) { endRequests().append(status); });
+    fixVersionCheckStamp(kBuildDate, kBuildTime);  // before the login window's first check
     if (!createWindows(settings(), QString(), QString()))
         throw std::runtime_error("the windows could not be created: no connection to the test database");
 }

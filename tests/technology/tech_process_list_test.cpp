@@ -1,4 +1,5 @@
 #include "technology_fixture.h"
+#include "support/typing.h"
 #include "widgets/data_grid.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
@@ -64,6 +65,22 @@ TEST_F(TechProcessList, FilterMatchesThePrefixOfTheProductInAnyCaseAndTakesApost
     dm->proc_tech.setFiltered(false);
     list->FormActivate();
     EXPECT_EQ(dm->proc_tech.recordCount(), 2);
+}
+
+TEST_F(TechProcessList, TypedWildcardCharactersMatchThemselves)
+{
+    // The decoy differs from the product only where a wildcard would reach.
+    const QString product = unique("_%Фланец");
+    const QString decoy = "Я" + product.mid(1);
+    newTechProcess(unique("ТП-"), newItem(product, 0), QVariant());
+    newTechProcess(unique("ТП-"), newItem(decoy, 0), QVariant());
+    dm->proc_tech.close();
+    dm->proc_tech.open();
+
+    list->Edit1->clear();
+    typeText(list->Edit1, product);
+    EXPECT_EQ(visibleProducts(dm->proc_tech), QStringList{product});
+    list->Edit1->clear();
 }
 
 TEST_F(TechProcessList, FilterBoxKeysMoveTheListAndOnlyTypingEditsTheText)

@@ -2,7 +2,9 @@
 #include "support/user_input.h"
 
 #include "app/form_registry.h"
+#include "app/main_window.h"
 #include "connection/data_module.h"
+#include "data/command.h"
 #include "warehouse/receipt_line_editor.h"
 #include "warehouse/receipt_order_editor.h"
 #include "warehouse/receipt_order_list.h"
@@ -37,6 +39,31 @@ TEST_F(WarehouseTest, IncomingOpensTheOrdersNewestFirstAndClosesThemAfter)
     EXPECT_EQ(sortWhileShown, "date_in DESC");
     EXPECT_TRUE(editButtonsShown);
     EXPECT_FALSE(orders().isOpen());
+}
+
+TEST_F(WarehouseTest, IncomingFromTheMenuStartsAtTheNewestOrder)
+{
+    // Whichever row the server lists first, the sort puts the newest order on top.
+    const long long older = newOrder();
+    const long long newest = newOrder();
+    Command setDate(db.get());
+    setDate.setSql("update stk_stocks.stock_in set date_in = current_date + :days::int where id = :id");
+    for (const auto& [order, days] : {std::pair{older, -1}, std::pair{newest, 3650}}) {
+        setDate.setParam("id", order);
+        setDate.setParam("days", days);
+        setDate.execute();
+    }
+
+    ModalScript script;
+    script.expect<TForm36>([](TForm36* w) { w->Button1->click(); });
+    script.expect<TForm37>([&](TForm37* w) {
+        EXPECT_EQ(orders().recNo(), 1);
+        EXPECT_EQ(orders().field("id").asInt64(), newest);
+        EXPECT_EQ(w->DBGridEh1->currentIndex().row(), 0);
+    });
+    forms().Form1->N15->trigger();
+    EXPECT_EQ(script.pendingSteps(), 0);
+    EXPECT_TRUE(script.failures().isEmpty());
 }
 
 TEST_F(WarehouseTest, OrdersWithLinesToAcceptArePaintedPale)
@@ -150,6 +177,41 @@ TEST_F(WarehouseTest, ChangingAnOrderShowsItsValuesAndUpdatesItInPlace)
     EXPECT_EQ(value("select id_doc || '|' || id_accomp_doc || '|' || date_in || '|' || id_department "
                     "from stk_stocks.stock_in where id = :id", order),
               number + "|77|2024-02-29|8");
+}
+
+TEST_F(WarehouseTest, AnOrderWithoutADateShowsAnEmptyDateAndKeepsIt)
+{
+    const long long dated = newOrder();
+    const long long undated = newOrder();
+    Command setDate(db.get());
+    setDate.setSql("update stk_stocks.stock_in set date_in = :d where id = :id");
+    for (const auto& [order, date] : {std::pair{dated, QDate(2024, 2, 29)}, std::pair{undated, QDate()}}) {
+        setDate.setParam("id", order);
+        setDate.setParam("d", date);
+        setDate.execute();
+    }
+
+    // The dated order first, so that its date is what the picker held last.
+    openOrders(dated);
+    ModalScript script;
+    script.expect<TForm39>([](TForm39* w) {
+        EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 2, 29));
+        w->Button2->click();
+    });
+    forms().Form37->Button2->click();
+    openOrders(undated);
+    DialogsRecorder boxes;
+    script.expect<TForm39>([](TForm39* w) {
+        EXPECT_TRUE(w->DateTimePicker1->isEmpty());
+        EXPECT_FALSE(w->DateTimePicker1->date().isValid());
+        EXPECT_TRUE(w->DateTimePicker1->text().trimmed().isEmpty()) << w->DateTimePicker1->text().toStdString();
+        w->Button1->click();
+        EXPECT_FALSE(w->isVisible());
+    });
+    forms().Form37->Button2->click();
+    EXPECT_TRUE(script.failures().isEmpty());
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join('\n').toStdString();
+    EXPECT_EQ(value("select coalesce(date_in::text, 'null') from stk_stocks.stock_in where id = :id", undated), "null");
 }
 
 TEST_F(WarehouseTest, AnIncompleteOrIllegalHeaderKeepsTheDialogOpen)

@@ -55,6 +55,37 @@ TEST(DatePicker, ShowsDayMonthYearWithACalendar)
     EXPECT_EQ(picker.text(), "05.03.2024");
 }
 
+TEST(DatePicker, AnEmptyDateIsShownBlankAndTheUserClearsAndSetsIt)
+{
+    DatePicker fixed;
+    fixed.setDate(QDate(2024, 3, 5));
+    fixed.setDate(QDate());
+    EXPECT_EQ(fixed.date(), QDate(2024, 3, 5)) << "a picker without an empty state keeps its date";
+
+    DatePicker picker;
+    picker.setEmptyAllowed(true);
+    picker.setDate(QDate(2024, 3, 5));
+    picker.setDate(QDate());
+    EXPECT_TRUE(picker.isEmpty());
+    EXPECT_FALSE(picker.date().isValid());
+    EXPECT_TRUE(picker.text().trimmed().isEmpty()) << picker.text().toStdString();
+
+    picker.show();
+    picker.setFocus();
+    QTest::keyClicks(&picker, "1");
+    EXPECT_FALSE(picker.isEmpty()) << "a typed digit starts the date";
+    EXPECT_TRUE(picker.date().isValid());
+    QTest::keyClick(&picker, Qt::Key_Delete);
+    EXPECT_TRUE(picker.isEmpty());
+    // The drop-down button at the right edge opens the calendar on today.
+    picker.resize(140, 26);
+    QTest::mouseClick(&picker, Qt::LeftButton, {}, QPoint(picker.width() - 6, picker.height() / 2));
+    EXPECT_EQ(picker.date(), QDate::currentDate());
+    QWidget* calendar = QApplication::activePopupWidget();
+    ASSERT_NE(calendar, nullptr);
+    calendar->close();
+}
+
 TEST(LabelBinding, TheControlIsNamedAsTheLabelReads)
 {
     const std::pair<QString, QString> cases[] = {
