@@ -8,6 +8,7 @@
 #include "technology/tech_process_operations.h"
 #include "warehouse/receipt_line_editor.h"
 #include "widgets/lookup_combo.h"
+#include "support/typing.h"
 
 #include <QTest>
 
@@ -69,6 +70,38 @@ TEST_F(ItemsTest, MassReachesTheServerWithItsSeparatorWhicheverWasTyped)
         EXPECT_EQ(storedMass(mark), "2.5");
     }
     EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("\n").toStdString();
+}
+
+TEST_F(ItemsTest, TypedMassIsStoredAsShownOrRefusedWithWhatToChange)
+{
+    const struct {
+        const char* typed;
+        const char* stored;   // nullptr: refused with the error below
+        QString error;
+    } cases[] = {
+        {"0,125", "0.125", {}},
+        {"0", nullptr, "Масса: введите число больше нуля"},
+        {"1,1234567", nullptr, "Масса: не более 6 знаков после запятой"},
+        {"1.2,3", nullptr, "Масса: введите число цифрами, например " + QLocale().toString(12.5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.clear();
+        const QString mark = unique("Ось");
+        ModalScript script;
+        script.expect<TForm7>([&](TForm7* w) {
+            w->Edit1->setText(mark);
+            w->combo_nomenclature->pick(group);
+            w->cb_operation_state->pick(0);
+            typeInto(w->Edit2, c.typed);
+            QTest::mouseClick(w->Button1, Qt::LeftButton);
+            EXPECT_EQ(w->isVisible(), c.stored == nullptr);
+            if (w->isVisible()) w->Button2->click();
+        });
+        list->Button1->click();
+        EXPECT_EQ(dialogs.texts(), c.stored ? QStringList{} : QStringList{c.error});
+        EXPECT_EQ(storedMass(mark), c.stored ? c.stored : "");
+    }
 }
 
 TEST_F(ItemsTest, MassBoxTakesOnlyDigitsAndSeparators)
