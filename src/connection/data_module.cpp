@@ -1,6 +1,5 @@
 #include "connection/data_module.h"
 
-#include "connection/decimal_text.h"
 #include "data/connection_string.h"
 
 TDataModule6::TDataModule6(QObject* parent) : QObject(parent)
@@ -18,9 +17,4 @@ void TDataModule6::openServiceConnection(const DeploymentSettings& settings, con
         fromArguments ? server : settings.server, fromArguments ? database : settings.database,
         settings.serviceUser, settings.servicePassword, settings.port));
     ADO_DB.open();
-}
-
-QString TDataModule6::ToServerDecimal(const QString& text) const
-{
-    return toServerDecimal(text, DecimalDelim);
 }

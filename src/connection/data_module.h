@@ -10,8 +10,7 @@
 #include <QString>
 
 // The data module: the one database connection every window works through, the shared
-// command cmd_all, the shared datasets, and the conversion of typed decimal numbers to the
-// server's separator. Windows fill the SQL of the datasets they own (shared_datasets.cpp).
+// command cmd_all and the shared datasets. Windows fill the SQL of the datasets they own (shared_datasets.cpp).
 class TDataModule6 : public QObject {
     Q_OBJECT
 public:
@@ -22,12 +21,10 @@ public:
     void openServiceConnection(const DeploymentSettings& settings, const QString& server,
                                const QString& database);
 
-    // The text of a decimal number with its first separator replaced by DecimalDelim.
-    QString ToServerDecimal(const QString& text) const;
-
     Connection ADO_DB;
     Command cmd_all{&ADO_DB};
-    // The server reads ".", also before the first version check has read ver.
+    // The separator ver names, as the version check reads it. Typed numbers are bound as
+    // exact decimals and do not depend on it.
     QString DecimalDelim = QStringLiteral(".");
 
     Table ver{&ADO_DB};

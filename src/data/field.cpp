@@ -1,5 +1,7 @@
 #include "data/field.h"
 
+#include "data/number_text.h"
+
 #include <libpq-fe.h>
 
 #include <cstdlib>
@@ -136,7 +138,8 @@ QString Field::displayText() const
     switch (type_) {
     case FieldType::Bool: return asString();
     case FieldType::Money:
-    case FieldType::Numeric: return asDecimal().toString();
+    case FieldType::Numeric: return numberText(asDecimal());
+    case FieldType::Float: return numberText(asDouble());
     case FieldType::Date: {
         const char* s = raw();
         if (rawLength() < 10) return QString::fromLatin1(s);

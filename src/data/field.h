@@ -37,8 +37,8 @@ public:
     // numeric, double, QDate, QDateTime, QString; an invalid QVariant for null.
     QVariant value() const;
 
-    // What a grid shows: dates as dd.MM.yyyy, timestamps as dd.MM.yyyy hh:mm:ss, decimals
-    // without trailing zeros, the rest as text.
+    // What a grid shows: dates as dd.MM.yyyy, timestamps as dd.MM.yyyy hh:mm:ss, numbers
+    // as numberText writes them (the locale's separator), the rest as text.
     QString displayText() const;
 
     const char* raw() const;     // libpq's text of the cell ("" for null)

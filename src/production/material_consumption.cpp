@@ -2,12 +2,13 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
-#include "production/local_number.h"
+#include "data/number_text.h"
 #include "production/shift_record_editor.h"
 #include "widgets/dialogs.h"
 #include "widgets/edits.h"
 #include "widgets/guarded.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/number_field.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -140,7 +141,7 @@ void TForm24::LCB_id_gds_useCloseUp()
         operation.open();
         perUnit = operation.isEmpty() ? Decimal() : operation.field("f_qty_from").asDecimal();
     }
-    const std::optional<Decimal> recordQuantity = production::parseNumber(record.Edit3->text());
+    const std::optional<Decimal> recordQuantity = parseNumberText(record.Edit3->text());
     if (!recordQuantity) {
         f_qty_norm = Decimal();
         Edit7->setText(QStringLiteral("0"));
@@ -148,7 +149,7 @@ void TForm24::LCB_id_gds_useCloseUp()
         return;
     }
     f_qty_norm = (perUnit * *recordQuantity).rounded(4);
-    Edit7->setText(f_qty_norm > Decimal() ? production::numberText((f_qty_norm - sum_qty_use).rounded(3))
+    Edit7->setText(f_qty_norm > Decimal() ? numberText((f_qty_norm - sum_qty_use).rounded(3))
                                           : QStringLiteral("0"));
 }
 
@@ -161,12 +162,13 @@ void TForm24::Button1Click()
         Dialogs::error(this, QStringLiteral("Все поля должны быть заполнены!"));
         return;
     }
+    // Stored as a double: 15 digits in all keep it exactly as typed. Zero has its own
+    // message below.
+    const NumberRule usedRule{QStringLiteral("Расход"), NumberRule::ZeroOrAbove, 4, 11,
+                              QStringLiteral("Расход должен быть числом!")};
     const std::optional<Decimal> typed =
-        Edit7->text().trimmed().isEmpty() ? std::optional<Decimal>(Decimal()) : production::parseNumber(Edit7->text());
-    if (!typed) {
-        Dialogs::error(this, QStringLiteral("Расход должен быть числом!"));
-        return;
-    }
+        Edit7->text().trimmed().isEmpty() ? std::optional<Decimal>(Decimal()) : readNumber(this, Edit7, usedRule);
+    if (!typed) return;
     Decimal quantity = *typed;
     const Decimal zero;
     if ((sum_qty_use + quantity - f_qty_norm).rounded(4) > zero) {

@@ -2,7 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
-#include "production/local_number.h"
+#include "data/number_text.h"
 #include "refbooks/personnel_list.h"
 #include "technology/tech_process_list.h"
 #include "widgets/data_grid.h"
@@ -198,13 +198,13 @@ void TForm11::openForChange(const Query& journalRow)
     RG1->hide();
     cena = journalRow.field("cena").asDecimal();
     id_smena = journalRow.field("id").asInt();
-    Edit8->setText(production::numberText(cena.rounded(4)));
+    Edit8->setText(numberText(cena.rounded(4)));
     DTimeP->setDate(journalRow.field("data").asDate());
     Edit1->setText(journalRow.field("fio").asString().trimmed());
     Edit2->setText(operationText(journalRow.field("marka").asString(), journalRow.field("vid").asString(),
                                  journalRow.field("naimen").asInt64()));
     const Decimal quantity = journalRow.field("kol_vo").asDecimal();
-    Edit3->setText(production::numberText(quantity));
+    Edit3->setText(numberText(quantity));
     Edit4->setText(journalRow.field("brak").asString().trimmed());
     w_id = journalRow.field("w_id").asInt();
     i_id = journalRow.field("i_id").asInt();
@@ -226,7 +226,7 @@ void TForm11::openForChange(const Query& journalRow)
     picked_operation.open();
     cena_base = picked_operation.field("price").asDecimal();
     picked_operation.close();
-    Edit7->setText(production::numberText(cena_base));
+    Edit7->setText(numberText(cena_base));
 
     useModeDatasets(false);
     v_mnf_requisition.close();
@@ -258,7 +258,7 @@ void TForm11::openForChange(const Query& journalRow)
         w->setEnabled(false);
     fio_smena_gds.close();
 
-    Edit5->setText(production::numberText((quantity * cena).rounded(4)));
+    Edit5->setText(numberText((quantity * cena).rounded(4)));
     Label10->setText(QString::number(id_smena));
 }
 
@@ -326,7 +326,7 @@ void TForm11::LCB_id_doc_itemCloseUp()
         Button3->setEnabled(true);
         const Query& line = byProduct() ? get_doc_by_gds : v_mnf_requisition_item;
         f_qty_need = line.field(byProduct() ? "f_qty_need" : "f_qty").asDecimal();
-        Edit3->setText(production::numberText(f_qty_need));
+        Edit3->setText(numberText(f_qty_need));
         id_doc = line.field("id_doc").asInt();
         id_doc_item = line.field("id").asInt();
         if (!byProduct()) {
@@ -427,11 +427,11 @@ void TForm11::Edit3Exit()
 {
     if (Edit6->text().isEmpty()) Edit6->setText(QStringLiteral("0"));
     if (Edit3->text().isEmpty()) Edit3->setText(QStringLiteral("0"));
-    Edit8->setText(production::numberText(cena));
-    Edit7->setText(production::numberText(cena_base));
+    Edit8->setText(numberText(cena));
+    Edit7->setText(numberText(cena_base));
     // A quantity that is no number leaves Сумма empty; Запись says what is wrong.
-    const std::optional<Decimal> quantity = production::parseNumber(Edit3->text());
-    Edit5->setText(quantity ? production::numberText((*quantity * cena).rounded(4)) : QString());
+    const std::optional<Decimal> quantity = parseNumberText(Edit3->text());
+    Edit5->setText(quantity ? numberText((*quantity * cena).rounded(4)) : QString());
 }
 
 void TForm11::Edit6Exit()

@@ -4,7 +4,7 @@
 #include "connection/data_module.h"
 #include "data/db_error.h"
 #include "data/transaction.h"
-#include "production/local_number.h"
+#include "data/number_text.h"
 #include "production/material_consumption.h"
 #include "production/production_journal.h"
 #include "production/timesheet_day.h"
@@ -13,6 +13,7 @@
 #include "widgets/dialogs.h"
 #include "widgets/edits.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/number_field.h"
 #include "widgets/show_modal.h"
 
 #include <QGroupBox>
@@ -52,11 +53,11 @@ void TForm11::Button1Click()
         Dialogs::error(this, QStringLiteral("Все поля должны быть заполнены!"));
         return;
     }
-    const std::optional<Decimal> quantity = production::parseNumber(Edit3->text());
-    if (!quantity) {
-        Dialogs::error(this, QStringLiteral("Кол-во должно быть числом!"));
-        return;
-    }
+    // The window itself fills in "0" for an empty quantity, so zero is a quantity here.
+    const NumberRule quantityRule{QStringLiteral("Кол-во"), NumberRule::ZeroOrAbove, 6, 15,
+                                  QStringLiteral("Кол-во должно быть числом!")};
+    const std::optional<Decimal> quantity = readNumber(this, Edit3, quantityRule);
+    if (!quantity) return;
     const bool inserting = Tag == 1 && id_smena == 0;
     timesheet::DayCell former;
     if (!inserting) {

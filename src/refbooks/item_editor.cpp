@@ -6,6 +6,7 @@
 #include "refbooks/statement.h"
 #include "widgets/edits.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/number_field.h"
 
 TForm7::TForm7(QWidget* parent)
     : RefBookEditor(parent), nomenclature(&forms().DataModule6->ADO_DB),
@@ -46,9 +47,16 @@ void TForm7::closing() { nomenclature.close(); }
 // The kind is required like the other fields: without it the row would carry no valid kind.
 bool TForm7::complete() const { return filled(Edit1) && filled(Edit2) && cb_operation_state->hasChoice(); }
 
+bool TForm7::valuesAcceptable()
+{
+    const std::optional<Decimal> mass = readNumber(this, Edit2, quantityRule(QStringLiteral("Масса")));
+    if (mass) mass_ = *mass;
+    return mass.has_value();
+}
+
 void TForm7::save()
 {
-    const QString mass = forms().DataModule6->ToServerDecimal(Edit2->text().trimmed());
+    const QVariant mass = QVariant::fromValue(mass_);
     if (Tag == 1)
         executeShared("insert into cmn_inventory_items.inventory_items(marka, id_nom, massa,id_type)"
                       "VALUES(:mark , :nom, :mass, :kind)",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/decimal.h"
 #include "data/query.h"
 #include "refbooks/ref_editor.h"
 
@@ -23,7 +24,11 @@ public:
 
 protected:
     bool complete() const override;
+    bool valuesAcceptable() override;
     void save() override;
     void activated() override;
     void closing() override;
+
+private:
+    Decimal mass_;   // the mass as checked, for save()
 };

@@ -62,6 +62,7 @@ void RefBookEditor::Button1Click()
         Dialogs::error(this, QStringLiteral("Все поля должны быть заполнены!"));
         return;
     }
+    if (!valuesAcceptable()) return;
     save();
     if (listDataset_) {
         listDataset_->close();

@@ -37,6 +37,8 @@ protected:
 
     // The member's required boxes are filled in.
     virtual bool complete() const = 0;
+    // The member's typed values can be stored as shown; a refusal shows its own error box.
+    virtual bool valuesAcceptable() { return true; }
     // Writes the row (INSERT for mode value 1, UPDATE otherwise).
     virtual void save() = 0;
     // On every showing.

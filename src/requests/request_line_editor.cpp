@@ -7,6 +7,7 @@
 #include "requests/request_rules.h"
 #include "requests/request_spec.h"
 #include "widgets/dialogs.h"
+#include "widgets/number_field.h"
 #include "widgets/show_modal.h"
 
 TForm44::TForm44(QWidget* parent) : Form(parent)
@@ -54,6 +55,8 @@ void TForm44::Button1Click()
         Dialogs::error(this, QStringLiteral("Все поля должны быть заполнены!"));
         return;
     }
+    const std::optional<Decimal> count = readNumber(this, Edit3, quantityRule());
+    if (!count) return;
     TDataModule6& dm = *forms().DataModule6;
     if (Tag == 1) {
         Command& cmd = dm.cmd_all;
@@ -61,10 +64,10 @@ void TForm44::Button1Click()
                    "VALUES(:id_ii, :id_msm, :cnt, :id_app_doc)");
         cmd.setParam("id_ii", ii_id);
         cmd.setParam("id_msm", cb_msm->keyValue());
-        cmd.setParam("cnt", dm.ToServerDecimal(quantity));
+        cmd.setParam("cnt", QVariant::fromValue(*count));
         cmd.setParam("id_app_doc", forms().Form42->app_doc_id);
         cmd.execute();
-    } else if (!changeLine(dm.ToServerDecimal(quantity))) {
+    } else if (!changeLine(*count)) {
         Dialogs::error(this, QStringLiteral("Невозможно изменить принятую в работу строку спецификации!"));
         return;
     }
@@ -74,7 +77,7 @@ void TForm44::Button1Click()
 
 // Product, unit and quantity of a line that is still new; the line stays locked from the
 // check to the change. False when the line has been taken into work meanwhile.
-bool TForm44::changeLine(const QString& quantity)
+bool TForm44::changeLine(const Decimal& quantity)
 {
     TDataModule6& dm = *forms().DataModule6;
     Transaction transaction(dm.ADO_DB);
@@ -83,7 +86,7 @@ bool TForm44::changeLine(const QString& quantity)
     cmd.setSql("UPDATE mnf_app.app_spec SET id_ii=:id_ii, id_msm=:id_msm, cnt=:cnt where id=:id");
     cmd.setParam("id_ii", ii_id);
     cmd.setParam("id_msm", cb_msm->keyValue());
-    cmd.setParam("cnt", quantity);
+    cmd.setParam("cnt", QVariant::fromValue(quantity));
     cmd.setParam("id", line_id);
     cmd.execute();
     transaction.commit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/decimal.h"
+#include "widgets/edits.h"
 #include "widgets/form.h"
 #include "widgets/lookup_combo.h"
 
@@ -20,7 +22,7 @@ public:
     int ii_id = 0;
     int line_id = 0;                  // the line being changed
     QPushButton* Button3 = nullptr;   // "...": the product picker
-    QLineEdit* Edit3 = nullptr;       // Количество
+    DecimalEdit* Edit3 = nullptr;     // Количество
     LookupCombo* cb_msm = nullptr;
     QPushButton* Button1 = nullptr;   // Записать
     QPushButton* Button2 = nullptr;   // Отмена
@@ -30,5 +32,5 @@ public:
 
 private:
     void buildControls();
-    bool changeLine(const QString& quantity);
+    bool changeLine(const Decimal& quantity);
 };

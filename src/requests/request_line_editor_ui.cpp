@@ -20,7 +20,7 @@ void TForm44::buildControls()
     Button3->setAutoDefault(false);
     Button3->setFixedWidth(32);
     Button3->setAccessibleName(QStringLiteral("Выбрать изделие"));
-    Edit3 = new QLineEdit(GroupBox1);
+    Edit3 = new DecimalEdit(GroupBox1);
     Edit3->setObjectName("Edit3");
     cb_msm = new LookupCombo(GroupBox1);
     cb_msm->setObjectName("cb_msm");

@@ -2,7 +2,7 @@
 
 #include "data/query.h"
 #include "excel/excel_writer.h"
-#include "technology/number_text.h"
+#include "data/number_text.h"
 
 #include <QApplication>
 
@@ -43,7 +43,7 @@ void exportLegacyOperations(Query& operations)
     for (int row = 2; !operations.eof(); operations.next(), ++row) {
         ExcelWrite(1, 1, row, operations.field("MARKA").asString(), 1);
         ExcelWrite(1, 2, row, operations.field("VID").asString(), 1);
-        ExcelWrite(1, 3, row, localNumberText(operations.field("CENA").asDouble()), 1);
+        ExcelWrite(1, 3, row, numberText(operations.field("CENA").asDouble()), 1);
         ExcelWrite(1, 4, row,
                    operations.field("NAIMEN").asInt() == 0 ? QStringLiteral("Готовая продукция")
                                                            : QStringLiteral("Заготовки"),

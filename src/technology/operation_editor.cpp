@@ -6,6 +6,7 @@
 #include "technology/tech_process_pickers.h"
 #include "widgets/dialogs.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/number_field.h"
 
 #include <QEvent>
 
@@ -38,6 +39,8 @@ void TForm10::Button1Click()
         Dialogs::error(this, QStringLiteral("Все поля должны быть заполнены!"));
         return;
     }
+    const std::optional<Decimal> price = readNumber(this, Edit2, priceRule());
+    if (!price) return;
     const TForm33* operations = forms().Form33;
     Query& list = dm().operation;
     Command& command = dm().cmd_all;
@@ -54,7 +57,7 @@ void TForm10::Button1Click()
     }
     command.setParam("id_type", type_id);
     command.setParam("id_state", cb_operation_state->keyValue());
-    command.setParam("price", dm().ToServerDecimal(Edit2->text()));
+    command.setParam("price", QVariant::fromValue(*price));
     command.setParam("id_inventory_items", operations->ii_id);
     command.setParam("orderby", Edit1->text());
     command.execute();

@@ -2,7 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
-#include "technology/number_text.h"
+#include "data/number_text.h"
 #include "technology/operation_editor.h"
 #include "technology/tech_process_pickers.h"
 #include "widgets/dialogs.h"
@@ -160,7 +160,7 @@ void TForm33::Button2Click()
     editor->type_id = operations.field("id_type").asInt();
     editor->Edit1->setText(operations.field("orderby").asString());
     editor->EditType->setText(operations.field("s_type").asString());
-    editor->Edit2->setText(localNumberText(operations.field("price").asDecimal()));
+    editor->Edit2->setText(numberText(operations.field("price").asDecimal()));
     editor->operation_state.open();
     editor->cb_operation_state->setKeyValue(operations.field("id_state").asInt64());
     showModal(editor);

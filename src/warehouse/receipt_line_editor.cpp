@@ -8,6 +8,7 @@
 #include "widgets/edits.h"
 #include "widgets/guarded.h"
 #include "widgets/lookup_combo.h"
+#include "widgets/number_field.h"
 #include "widgets/show_modal.h"
 
 #include <QMouseEvent>
@@ -77,6 +78,10 @@ void TForm40::Button1Click()
         Dialogs::error(this, QStringLiteral("Все поля должны быть заполнены!"));
         return;
     }
+    const std::optional<Decimal> count = readNumber(this, Edit1, quantityRule());
+    if (!count) return;
+    const std::optional<Decimal> unitPrice = readNumber(this, Edit3, priceRule());
+    if (!unitPrice) return;
     TDataModule6& dm = *forms().DataModule6;
     Command& cmd = dm.cmd_all;
     if (Tag == 1) {
@@ -91,8 +96,8 @@ void TForm40::Button1Click()
     cmd.setParam("id_gds", gds_id);
     cmd.setParam("id_stock_in", forms().Form38->stock_in_id);
     cmd.setParam("id_msm", cb_msm->keyValue());
-    cmd.setParam("cnt_gds", dm.ToServerDecimal(quantity));
-    cmd.setParam("price", dm.ToServerDecimal(price));
+    cmd.setParam("cnt_gds", QVariant::fromValue(*count));
+    cmd.setParam("price", QVariant::fromValue(*unitPrice));
     cmd.execute();
     dm.spec_in.close();
     dm.spec_in.open();

@@ -1,7 +1,6 @@
-// Rules of the connection layer that need no window: decimal separator, build stamp,
+// Rules of the connection layer that need no window: build stamp,
 // rights by user name, deployment settings, and the version check over a real ver table.
 #include "connection/build_stamp.h"
-#include "connection/decimal_text.h"
 #include "connection/deployment_settings.h"
 #include "connection/user_rights.h"
 #include "connection/version_check.h"
@@ -11,20 +10,6 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-TEST(ToServerDecimal, ReplacesOnlyTheFirstSeparator)
-{
-    const struct {
-        const char* text;
-        const char* separator;
-        const char* expected;
-    } cases[] = {
-        {"1,5", ".", "1.5"}, {"1.5", ",", "1,5"}, {"1,5,6", ".", "1.5,6"}, {"15", ".", "15"},
-        {"1,5", "", "15"},   {"1.5,6", ".", "1.5.6"}, {"2,5", "::", "2::5"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(toServerDecimal(c.text, c.separator), QString(c.expected)) << c.text << " " << c.separator;
-}
 
 TEST(BuildStamp, ReadsTheCompilersDateAndTimeTexts)
 {

@@ -9,6 +9,7 @@
 #include "widgets/edits.h"
 #include "widgets/lookup_combo.h"
 #include "widgets/show_modal.h"
+#include "support/user_input.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -36,6 +37,8 @@ TEST_F(ShiftRecordStoringTest, RefusedHeaderStoresNothing)
         {"blank hours", [](TForm11* w) { w->Edit6->setText(" "); }, kFillAll},
         {"no line", [](TForm11* w) { w->LCB_id_doc_item->setKeyValue(0); }, kFillAll},
         {"quantity not a number", [](TForm11* w) { w->Edit3->setText("1,2,5"); }, QStringLiteral("Кол-во должно быть числом!")},
+        {"more decimals than kept", [](TForm11* w) { user_input::typeInto(w->Edit3, "1,1234567"); },
+         QStringLiteral("Кол-во: не более 6 знаков после запятой")},
         {"one piece too many", [](TForm11* w) { w->Edit3->setText("41"); }, kTooMany},
         {"a little too many", [](TForm11* w) { w->Edit3->setText("40,001"); }, kTooMany},
     };

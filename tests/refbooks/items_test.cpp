@@ -72,6 +72,38 @@ TEST_F(ItemsTest, MassReachesTheServerWithItsSeparatorWhicheverWasTyped)
     EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("\n").toStdString();
 }
 
+TEST_F(ItemsTest, TypedMassIsStoredAsShownOrRefusedWithWhatToChange)
+{
+    const struct {
+        const char* typed;
+        const char* stored;   // nullptr: refused with the error below
+        QString error;
+    } cases[] = {
+        {"0,125", "0.125", {}},
+        {"0", nullptr, "Масса: введите число больше нуля"},
+        {"1,1234567", nullptr, "Масса: не более 6 знаков после запятой"},
+        {"1.2,3", nullptr, "Масса: введите число цифрами, например " + QLocale().toString(12.5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.clear();
+        const QString mark = unique("Ось");
+        ModalScript script;
+        script.expect<TForm7>([&](TForm7* w) {
+            w->Edit1->setText(mark);
+            user_input::choose(w->combo_nomenclature, group);
+            user_input::choose(w->cb_operation_state, 0);
+            user_input::typeInto(w->Edit2, c.typed);
+            QTest::mouseClick(w->Button1, Qt::LeftButton);
+            EXPECT_EQ(w->isVisible(), c.stored == nullptr);
+            if (w->isVisible()) w->Button2->click();
+        });
+        list->Button1->click();
+        EXPECT_EQ(dialogs.texts(), c.stored ? QStringList{} : QStringList{c.error});
+        EXPECT_EQ(storedMass(mark), c.stored ? c.stored : "");
+    }
+}
+
 TEST_F(ItemsTest, MassBoxTakesOnlyDigitsAndSeparators)
 {
     TForm7* editor = forms().Form7;

@@ -6,7 +6,7 @@
 #include "refbooks/operation_type_editor.h"
 #include "refbooks/operation_type_list.h"
 #include "refbooks/role_list.h"
-#include "support/typing.h"
+#include "support/user_input.h"
 #include "technology/operation_editor.h"
 
 #include <QTest>
@@ -79,7 +79,7 @@ TEST_F(ListPatternTest, TypedWildcardCharactersMatchThemselves)
         QWidget* box = w->focusWidget();
         ASSERT_EQ(box, w->Edit1);
         for (const auto& c : cases) {
-            typeText(box, c.typed);
+            user_input::type(box, c.typed);
             QStringList shown;
             for (int row = 0; row < w->grid->model()->rowCount(); ++row) shown << cell(w->grid, row, 0);
             EXPECT_TRUE(shown.contains(c.own)) << c.typed.toStdString();

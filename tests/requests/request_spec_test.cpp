@@ -9,6 +9,8 @@
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
 
+#include <QTest>
+
 using sqltest::exec;
 
 namespace {
@@ -127,7 +129,7 @@ TEST_F(RequestSpecTest, EditorRefusesMissingFieldsAndReportsAQuantityTheServerRe
         {"no product", 0, "", "3", 1, kAllFields},
         {"blank quantity", 1, "Стеллаж СТ-1800", "  ", 1, kAllFields},
         {"no unit", 1, "Стеллаж СТ-1800", "3", 0, kAllFields},
-        {"not a number", 1, "Стеллаж СТ-1800", "три", 1, "invalid input syntax"},
+        {"not a number", 1, "Стеллаж СТ-1800", "три", 1, "Количество: введите число цифрами"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +151,67 @@ TEST_F(RequestSpecTest, EditorRefusesMissingFieldsAndReportsAQuantityTheServerRe
     }
     EXPECT_EQ(count("select count(*) from mnf_app.app_spec where id_app_doc = :id", request), 0);
     EXPECT_FALSE(dm->ADO_DB.inTransaction());
+}
+
+TEST_F(RequestSpecTest, TypedQuantityIsStoredAsShownOrRefusedWithWhatToChange)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;   // cnt as the server keeps it; nullptr: refused
+        QString error;
+    } const cases[] = {
+        {"2,5", "2.5", {}},
+        {"0.000125", "0.000125", {}},
+        {"-5", "5", {}},        // the key filter refuses the sign and the exponent
+        {"1e20", "120", {}},
+        {"abc", nullptr, kAllFields},
+        {"0", nullptr, "Количество: введите число больше нуля"},
+        {"2,1234567", nullptr, "Количество: не более 6 знаков после запятой"},
+        {"1234567890123456", nullptr, "Количество: слишком большое число, не более 15 цифр до запятой"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const long long request = newRequest();
+        openLines(request, [&](TForm42* w) {
+            DialogsRecorder boxes;
+            ModalScript script;
+            script.expect<TForm44>([&](TForm44* e) {
+                fill(e, 8, "Сейф офисный СО-40", {}, 2);
+                user_input::typeInto(e->Edit3, QString::fromUtf8(c.typed));
+                QTest::mouseClick(e->Button1, Qt::LeftButton);
+                EXPECT_EQ(e->isVisible(), c.stored == nullptr);
+                if (e->isVisible()) e->Button2->click();
+            });
+            w->Button1->click();
+            EXPECT_EQ(boxes.texts(), c.stored ? QStringList{} : QStringList{c.error});
+        });
+        EXPECT_EQ(sqltest::scalar(*db, "select string_agg(cnt::text, ';') from mnf_app.app_spec where id_app_doc = :id",
+                                  {{"id", request}})
+                      .toString(),
+                  c.stored ? c.stored : "");
+    }
+}
+
+TEST_F(RequestSpecTest, GridAndEditorShowTheQuantityInTheProgramsLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const long long request = newRequest();
+    const long long line = newLine(request, 0, 7, "2.5");
+    spec()->Button2->setVisible(true);
+    openLines(request, [&](TForm42* w) {
+        current(line);
+        EXPECT_EQ(w->DBGridEh1->model()->index(dm->app_spec.recNo() - 1, 2).data().toString(), "2,5");
+        ModalScript script;
+        script.expect<TForm44>([&](TForm44* e) {
+            EXPECT_EQ(e->Edit3->text(), "2,5");
+            QTest::mouseClick(e->Button1, Qt::LeftButton);
+        });
+        w->Button2->click();
+    });
+    spec()->Button2->setVisible(false);
+    QLocale::setDefault(previous);
+    EXPECT_EQ(count("select count(*) from mnf_app.app_spec where id = :id and cnt = 2.5", line), 1);
 }
 
 TEST_F(RequestSpecTest, OnlyNewLinesAreDeleted)

@@ -3,9 +3,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
 
 namespace user_input {
 
@@ -91,6 +93,15 @@ void type(QWidget* widget, const QString& text)
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
                             Qt::NoModifier);
+}
+
+void typeInto(QLineEdit* field, const QString& text)
+{
+    focus(field);
+    field->selectAll();
+    QWidget* focused = field->window()->focusWidget();
+    EXPECT_EQ(focused, field) << "the field does not take the focus";
+    type(focused ? focused : field, text);
 }
 
 void wheel(QWidget* under, int steps)

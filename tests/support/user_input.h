@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 // What a user does with the mouse and the keyboard, as the window system delivers it: events
@@ -30,6 +31,10 @@ void focus(QWidget* widget);
 
 // Types the text on the widget key by key, Cyrillic letters included.
 void type(QWidget* widget, const QString& text);
+
+// The field takes the focus as Tab puts it there (its text selected) and the text is typed
+// into whatever has the focus then, so that the field's key filter sees every key.
+void typeInto(QLineEdit* field, const QString& text);
 
 // Wheel steps (negative: down, towards the user) with the pointer over `under`.
 void wheel(QWidget* under, int steps);

@@ -4,6 +4,7 @@
 #include "widgets/modal_script.h"
 
 #include <QRegularExpression>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -66,33 +67,47 @@ TEST_F(OperationEditor, OffersTheNextOrderNumber)
     EXPECT_FALSE(editor->operation_state.isOpen());
 }
 
-TEST_F(OperationEditor, WritesTheOperationWithThePriceInTheServersNotation)
+TEST_F(OperationEditor, TypedPriceIsStoredAsShownOrRefusedWithWhatToChange)
 {
     struct Case {
         const char* typed;
-        const char* stored;
+        const char* stored;   // nullptr: refused with the error below
+        QString error;
     };
-    const Case cases[] = {{"2,5", "2.5000"}, {"2.5", "2.5000"}, {"7", "7.0000"}};
+    const Case cases[] = {
+        {"2,5", "2.5000", {}},
+        {"2.5", "2.5000", {}},
+        {"7", "7.0000", {}},
+        {"0", "0.0000", {}},
+        {"12.34567", nullptr, "Цена: не более 4 знаков после запятой"},
+        {"123456789012", nullptr, "Цена: слишком большое число, не более 11 цифр до запятой"},
+        {"1,2.3", nullptr, "Цена: введите число цифрами, например " + QLocale().toString(12.5)},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         const long long pt = newTechProcessWithItems(unique("ТП-цена-"));
         select(pt);
+        DialogsRecorder boxes;
         inOperations(list, [&](TForm33* w) {
             addOperation(w, [&](TForm10* e) {
                 e->EditType->setText("Сварка");   // as the types picker leaves it
                 e->type_id = 3;
                 EXPECT_TRUE(user_input::choose(e->cb_operation_state, 0));
-                e->Edit2->setText(c.typed);
-                e->Button1->click();
-                EXPECT_FALSE(e->isVisible());
+                user_input::typeInto(e->Edit2, c.typed);
+                QTest::mouseClick(e->Button1, Qt::LeftButton);
+                EXPECT_EQ(e->isVisible(), c.stored == nullptr);
+                if (e->isVisible()) e->Button2->click();
             });
+            if (!c.stored) return;
             ASSERT_EQ(dm->operation.recordCount(), 1);
             EXPECT_EQ(dm->operation.field("s_type").asString(), "Сварка");
-            EXPECT_EQ(w->DBText1->text(), QString(c.stored).remove(QRegularExpression("\\.?0+$")));
+            EXPECT_EQ(w->DBText1->text(), QString(c.stored).remove(QRegularExpression("\\.?0+$")).replace(
+                                              '.', QLocale().decimalPoint()));
         });
-        EXPECT_EQ(scalarText("select format('%s|%s|%s|%s|%s', id_type, id_state, price, id_inventory_items, orderby) "
-                             "from mnf_operation.operation where id_proc_tech=:id", pt),
-                  QStringLiteral("3|0|%1|%2|1").arg(c.stored).arg(product));
+        EXPECT_EQ(boxes.texts(), c.stored ? QStringList{} : QStringList{c.error});
+        EXPECT_EQ(scalarText("select string_agg(format('%s|%s|%s|%s|%s', id_type, id_state, price, id_inventory_items, "
+                             "orderby), ';') from mnf_operation.operation where id_proc_tech=:id", pt),
+                  c.stored ? QStringLiteral("3|0|%1|%2|1").arg(c.stored).arg(product) : QString());
     }
 }
 
@@ -120,7 +135,7 @@ TEST_F(OperationEditor, ChangeShowsTheOperationAndUpdatesIt)
         });
         w->Button2->click();
         EXPECT_EQ(dm->operation.field("id").asInt64(), op);
-        EXPECT_EQ(w->DBText1->text(), "4.75");
+        EXPECT_EQ(w->DBText1->text(), "4,75") << "the total shows the price as the editor does";
     });
     EXPECT_EQ(scalarText("select format('%s|%s|%s', price, orderby, id_type) from mnf_operation.operation where id=:id", op),
               "3.7500|7|4");

@@ -1,5 +1,5 @@
 #include "technology_fixture.h"
-#include "support/typing.h"
+#include "support/user_input.h"
 #include "widgets/data_grid.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
@@ -78,7 +78,7 @@ TEST_F(TechProcessList, TypedWildcardCharactersMatchThemselves)
     dm->proc_tech.open();
 
     list->Edit1->clear();
-    typeText(list->Edit1, product);
+    user_input::type(list->Edit1, product);
     EXPECT_EQ(visibleProducts(dm->proc_tech), QStringList{product});
     list->Edit1->clear();
 }

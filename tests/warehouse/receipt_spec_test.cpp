@@ -100,6 +100,47 @@ TEST_F(ReceiptSpecTest, LinesAreEnteredWithEitherDecimalSeparator)
     EXPECT_EQ(stockOf(RawMaterials, item).price, dec("1.7500"));
 }
 
+TEST_F(ReceiptSpecTest, TypedQuantityAndPriceAreStoredAsShownOrRefused)
+{
+    const long long item = newItem();
+    const struct {
+        const char* quantity;
+        const char* price;
+        const char* stored;   // "cnt_gds|price" as the server keeps them; nullptr: refused
+        QString error;
+    } cases[] = {
+        {"3,125", "12,3456", "3.125|12.3456", {}},
+        {"1", "0", "1|0.0000", {}},
+        {"1", "12.34567", nullptr, "Цена: не более 4 знаков после запятой"},
+        {"1", "100000000000", nullptr, "Цена: слишком большое число, не более 11 цифр до запятой"},
+        {"0", "5", nullptr, "Количество: введите число больше нуля"},
+        {"0,0000001", "5", nullptr, "Количество: не более 6 знаков после запятой"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.quantity) + " / " + c.price);
+        const long long order = newOrder();
+        openLines(order);
+        DialogsRecorder boxes;
+        ModalScript script;
+        script.expect<TForm40>([&](TForm40* w) {
+            w->Edit2->setText("материал");   // as the items picker leaves it
+            w->gds_id = static_cast<int>(item);
+            ASSERT_TRUE(user_input::choose(w->cb_msm, Kilogram));
+            user_input::typeInto(w->Edit1, c.quantity);
+            user_input::typeInto(w->Edit3, c.price);
+            QTest::mouseClick(w->Button1, Qt::LeftButton);
+            EXPECT_EQ(w->isVisible(), c.stored == nullptr);
+            if (w->isVisible()) w->Button2->click();
+        });
+        forms().Form38->Button1->click();
+        EXPECT_EQ(boxes.texts(), c.stored ? QStringList{} : QStringList{c.error});
+        EXPECT_EQ(value("select coalesce(string_agg(cnt_gds || '|' || price, ';'), '') from stk_stocks.spec_in "
+                        "where id_stock_in = :id",
+                        order),
+                  c.stored ? c.stored : "");
+    }
+}
+
 TEST_F(ReceiptSpecTest, AnIncompleteLineIsNotWritten)
 {
     const long long item = newItem();

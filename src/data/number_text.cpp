@@ -1,8 +1,6 @@
-#include "production/local_number.h"
+#include "data/number_text.h"
 
 #include <QLocale>
-
-namespace production {
 
 QString numberText(const Decimal& value)
 {
@@ -11,13 +9,16 @@ QString numberText(const Decimal& value)
     return text;
 }
 
-std::optional<Decimal> parseNumber(const QString& text)
+QString numberText(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+std::optional<Decimal> parseNumberText(const QString& text)
 {
     QString plain = text.trimmed();
-    // The locale's separator may be longer than one character in principle; the edits only
-    // let "," and "." through.
     plain.replace(QLocale().decimalPoint(), QStringLiteral("."));
     return Decimal::parse(plain);
 }
-
-}  // namespace production
