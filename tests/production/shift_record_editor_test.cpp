@@ -168,7 +168,10 @@ TEST_F(ShiftRecordEditorTest, EveryWayOfChoosingActsOnTheNewChoice)
         EXPECT_TRUE(editor->Button3->isEnabled());
 
         editor->RG1ByProduct->click();
-        ASSERT_GT(editor->LCB_id_doc->findData(product), 0);
+        // Another product first, so that a rule reading the previous choice would show.
+        ASSERT_GT(editor->LCB_id_doc->count(), 1);
+        const int other = editor->LCB_id_doc->findData(product) == 0 ? 1 : 0;
+        ASSERT_TRUE(user_input::choose(editor->LCB_id_doc, editor->LCB_id_doc->itemData(other).toLongLong(), way));
         ASSERT_TRUE(user_input::choose(editor->LCB_id_doc, product, way));
         EXPECT_EQ(editor->id_gds_use, product);
         EXPECT_EQ(editor->id_gds_color, kLightGrey);
