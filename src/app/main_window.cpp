@@ -19,12 +19,14 @@
 #include "technology/tech_process_list.h"
 #include "warehouse/stock_list.h"
 #include "widgets/guarded.h"
+#include "widgets/list_window.h"
 #include "widgets/show_modal.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <type_traits>
 
 // The picture lives in this static library's resources.
 static void initAppResources() { Q_INIT_RESOURCE(app); }
@@ -138,10 +140,7 @@ void TForm1::buildMenu()
 
     auto on = [this](QAction* a, auto handler) { connect(a, &QAction::triggered, this, guarded(this, handler)); };
     on(N19, [this] { showWith(forms().Form30, forms().DataModule6->department); });
-    on(N1, [this] {
-        forms().Form5->Tag = 0;
-        showWith(forms().Form5, forms().DataModule6->workers);
-    });
+    on(N1, [this] { showBrowsing(forms().Form5, forms().DataModule6->workers); });
     on(N8, [this] { showWith(forms().Form26, forms().DataModule6->staffpos); });
     on(N21, [this] { showWith(forms().Form32, forms().DataModule6->role); });
     on(N24, [this] { showBrowsing(forms().Form34, forms().DataModule6->jur_person); });
@@ -168,8 +167,12 @@ void TForm1::showWith(QDialog* window, Query& dataset, const QString& sort)
 template <class W>
 void TForm1::showBrowsing(W* window, Query& dataset, const QString& sort)
 {
-    window->Tag = 0;
-    window->Button1->setVisible(true);
-    window->Button3->setVisible(true);
+    if constexpr (std::is_base_of_v<ListWindow, W>) {
+        window->restoreBrowsing();
+    } else {
+        window->Tag = 0;
+        window->Button1->setVisible(true);
+        window->Button3->setVisible(true);
+    }
     showWith(window, dataset, sort);
 }

@@ -55,6 +55,8 @@ private:
     void buildMenu();
     // Opens the dataset, shows the window modally, and closes the dataset again.
     void showWith(QDialog* window, Query& dataset, const QString& sort = {});
+    // The same for a list in browse mode (mode 0, "Добавить" and "Удалить" shown; a list that
+    // also picks gets its whole browse look back).
     template <class W>
     void showBrowsing(W* window, Query& dataset, const QString& sort = {});
 

@@ -12,6 +12,7 @@
 #include "widgets/label_binding.h"
 #include "widgets/lookup_combo.h"
 #include "widgets/lookup_wheel.h"
+#include "widgets/picker_session.h"
 #include "widgets/show_modal.h"
 
 #include <QEvent>
@@ -352,13 +353,11 @@ void TForm11::forgetWorkerAndOperation()
 bool TForm11::pickPerson(bool forCrew)
 {
     TForm5* picker = forms().Form5;
-    const bool addShown = !picker->Button1->isHidden();
-    picker->preparePicker(1);
-    if (forCrew) picker->Button1->setVisible(addShown);
-    picker->Edit1->clear();
-    reopen(dm().workers);
-    showModal(picker);
-    picker->restoreBrowsing();
+    {
+        PickerSession picking(*picker, 1, forCrew ? ListWindow::AddButton::Keep : ListWindow::AddButton::Hide);
+        reopen(dm().workers);
+        picking.show();
+    }
     dm().workers.close();
     if (picker->Chosen != 1) return false;
     p_id = picker->PickedPersonId;
@@ -385,12 +384,11 @@ void TForm11::Button3Click()
 void TForm11::Button4Click()
 {
     TForm4* picker = forms().Form4;
-    picker->Tag = 1;
-    picker->beginPicking();
-    reopen(dm().proc_tech);
-    showModal(picker);
-    picker->endPicking();
-    picker->Tag = 0;
+    {
+        PickerSession picking(*picker, 1);
+        reopen(dm().proc_tech);
+        picking.show();
+    }
     dm().operation.setFiltered(false);
     if (!picker->Picked || picker->Picked->operationId == 0) return;
     showOperation(picker->Picked->operationId);

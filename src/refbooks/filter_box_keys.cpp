@@ -9,12 +9,19 @@
 
 namespace {
 
-bool editsText(const QKeyEvent* event)
+// Keys the box leaves to their usual work: editing the text, or reaching the window.
+bool passesThrough(const QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Backspace) return true;
-    // Esc and Tab still reach the window (cancel button, focus chain).
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        return true;
+    // Enter, Esc and Tab still reach the window (default button, cancel button, focus chain).
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return true;
+    default: break;
+    }
     // The clipboard and undo shortcuts go through as characters would.
     for (const auto standard : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
                                 QKeySequence::Undo, QKeySequence::SelectAll})
@@ -44,7 +51,7 @@ protected:
             }
             return true;
         }
-        if (keys_ == FilterKeys::AllKeyDowns && !editsText(key)) return true;
+        if (keys_ == FilterKeys::AllKeyDowns && !passesThrough(key)) return true;
         return false;
     }
 

@@ -14,6 +14,7 @@ TForm8::TForm8(QWidget* parent) : RefBookList(parent, Border::NoSystemMenu)
     layout.columns = {{QStringLiteral("Операции"), "s_caption", 260},
                       {QStringLiteral("Описание"), "s_description", 300}};
     layout.filterField = QStringLiteral("s_caption");
+    layout.filterBoxWhenBrowsing = false;
     buildList(forms().DataModule6->operation_type, layout);
     Button1 = addButton;
     Button2 = changeButton;

@@ -3,7 +3,7 @@
 #include "refbooks/ref_list.h"
 
 // Window "Операции": the operation types; opened with a non-zero mode value it is the
-// picker of the operation editor TForm10.
+// picker of the operation editor TForm10. Its filter box shows only while it picks.
 class TForm8 : public RefBookList {
     Q_OBJECT
 public:

@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-RefBookList::RefBookList(QWidget* parent, Border border) : Form(parent, border) {}
+RefBookList::RefBookList(QWidget* parent, Border border) : ListWindow(parent, border) {}
 
 void RefBookList::buildList(Query& dataset, const ListLayout& layout)
 {
@@ -28,7 +28,6 @@ void RefBookList::buildList(Query& dataset, const ListLayout& layout)
     changeButton = namedButton(this, layout.changeName, QStringLiteral("Изменить"));
     deleteButton = namedButton(this, layout.deleteName, QStringLiteral("Удалить"));
     exitButton = namedButton(this, layout.exitName, QStringLiteral("Выход"));
-    addButton->setDefault(true);
     setCancelButton(exitButton);
 
     Edit1 = new QLineEdit(this);
@@ -49,6 +48,7 @@ void RefBookList::buildList(Query& dataset, const ListLayout& layout)
     column->addWidget(grid, 1);
     column->addLayout(panel);
     resize(layout.size);
+    setModeControls({addButton, changeButton, deleteButton, Edit1, &dataset, layout.filterBoxWhenBrowsing});
 
     connect(addButton, &QPushButton::clicked, this, guarded(this, [this] { addRow(); }));
     connect(changeButton, &QPushButton::clicked, this, guarded(this, [this] { changeRow(); }));
@@ -68,28 +68,6 @@ void RefBookList::filterChanged(const QString& text)
     }
     dataset_->setFilter(startsWithFilter(filterField_, text));
     dataset_->setFiltered(true);
-}
-
-void RefBookList::preparePicker(int code)
-{
-    Tag = code;
-    changeButton->setText(QStringLiteral("Выбрать"));
-    addButton->setDefault(false);
-    changeButton->setDefault(true);
-    addButton->setVisible(false);
-    deleteButton->setVisible(false);
-    Edit1->setVisible(true);
-    Edit1->clear();
-}
-
-void RefBookList::restoreBrowsing()
-{
-    Tag = 0;
-    changeButton->setText(QStringLiteral("Изменить"));
-    changeButton->setDefault(false);
-    addButton->setDefault(true);
-    addButton->setVisible(true);
-    deleteButton->setVisible(true);
 }
 
 void RefBookList::deleteCurrentRow(const QString& table)
@@ -124,12 +102,12 @@ void RefBookList::activated()
 
 void RefBookList::showEvent(QShowEvent* event)
 {
-    Form::showEvent(event);
+    ListWindow::showEvent(event);
     runGuarded(this, [this] { activated(); });
 }
 
 void RefBookList::done(int result)
 {
     runGuarded(this, [this] { closing(); });
-    Form::done(result);
+    ListWindow::done(result);
 }

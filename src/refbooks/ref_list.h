@@ -2,7 +2,7 @@
 
 #include "refbooks/filter_box_keys.h"
 #include "widgets/data_grid.h"
-#include "widgets/form.h"
+#include "widgets/list_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +20,7 @@ struct ListLayout {
     QString filterField;                  // empty: typing in the filter box filters nothing
     FilterKeys filterKeys = FilterKeys::AllKeyDowns;
     bool filterFillsPanel = false;        // the box takes the room between the buttons
+    bool filterBoxWhenBrowsing = true;    // false: the box shows only while the list picks
     QSize size{700, 450};
 };
 
@@ -27,7 +28,7 @@ struct ListLayout {
 // prefix filter box and the buttons "Добавить", "Изменить", "Удалить", "Выход". Members give
 // the layout and what the buttons do; the filter, the keys, the deletion and the return to
 // the remembered row are the same for all.
-class RefBookList : public Form {
+class RefBookList : public ListWindow {
     Q_OBJECT
 public:
     explicit RefBookList(QWidget* parent = nullptr, Border border = Border::Fixed);
@@ -38,13 +39,6 @@ public:
     QPushButton* changeButton = nullptr;
     QPushButton* deleteButton = nullptr;
     QPushButton* exitButton = nullptr;
-
-    // For a window that opens this list to pick a row: mode value `code`, "Изменить" becomes
-    // the default button "Выбрать", "Добавить" and "Удалить" are hidden, the filter box is
-    // shown and emptied. The opener opens the dataset and shows the list.
-    void preparePicker(int code);
-    // The look of the list as the menu shows it (mode 0, all buttons, "Изменить").
-    void restoreBrowsing();
 
     Query& dataset() const { return *dataset_; }
 

@@ -3,12 +3,11 @@
 #include "app/form_registry.h"
 #include "connection/data_module.h"
 #include "data/transaction.h"
-#include "refbooks/items_list.h"
+#include "refbooks/item_picker.h"
 #include "requests/request_rules.h"
 #include "requests/request_spec.h"
 #include "widgets/dialogs.h"
 #include "widgets/number_field.h"
-#include "widgets/show_modal.h"
 
 TForm44::TForm44(QWidget* parent) : Form(parent)
 {
@@ -17,36 +16,8 @@ TForm44::TForm44(QWidget* parent) : Form(parent)
     buildControls();
 }
 
-void TForm44::Button3Click()
-{
-    TForm3* items = forms().Form3;
-    Query& list = forms().DataModule6->inventory_items;
-    items->Button1->setVisible(false);
-    items->Button3->setVisible(false);
-    items->Button2->setText(QStringLiteral("Выбрать"));
-    // The list's own text comes back however the picking ends.
-    struct RestoreList {
-        TForm3* items;
-        Query& list;
-        QString sql;
-        ~RestoreList()
-        {
-            items->Button1->setVisible(true);
-            items->Button3->setVisible(true);
-            items->Button2->setText(QStringLiteral("Изменить"));
-            list.close();
-            list.setSql(sql);
-        }
-    } restore{items, list, list.sql()};
-    // Products only (items of kind 0).
-    list.setSql("SELECT os.s_caption as s_type, ii.marka, massa, ii.id, id_nom, n.s_caption s_nom, ii.id_type "
-                "FROM cmn_inventory_items.inventory_items ii, cmn_inventory_items.nomenclature n, "
-                "mnf_operation.operation_state os where ii.id_nom = n.id and os.id = ii.id_type "
-                "and ii.id_type = 0 order by ii.marka");
-    list.open();
-    items->Tag = 5;
-    showModal(items);
-}
+// "...": the items list as a picker of products; its choice writes Edit2 and ii_id.
+void TForm44::Button3Click() { pickItem(TForm3::RequestLine, ItemKind::Product); }
 
 void TForm44::Button1Click()
 {

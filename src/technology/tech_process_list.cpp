@@ -11,13 +11,12 @@
 #include "widgets/show_modal.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 
 namespace {
 TDataModule6& dm() { return *forms().DataModule6; }
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : Form(parent)
+TForm4::TForm4(QWidget* parent) : ListWindow(parent)
 {
     setObjectName("TForm4");
     setWindowTitle(QStringLiteral("Техпроцессы"));
@@ -28,22 +27,6 @@ TForm4::TForm4(QWidget* parent) : Form(parent)
 }
 
 void TForm4::setExcelButtonShown(bool shown) { Button4->setVisible(shown); }
-
-void TForm4::beginPicking()
-{
-    Button2->setText(QStringLiteral("Выбрать"));
-    Button1->setVisible(false);
-    Button3->setVisible(false);
-    Button2->setDefault(true);
-    Edit1->clear();
-    Picked.reset();
-}
-
-void TForm4::endPicking()
-{
-    Button2->setDefault(false);
-    Button2->setText(QStringLiteral("Изменить"));
-}
 
 void TForm4::Edit1Change()
 {
@@ -157,33 +140,13 @@ void TForm4::Button4Click() { exportLegacyOperations(XLS_Rep); }
 
 void TForm4::changeEvent(QEvent* event)
 {
-    Form::changeEvent(event);
+    ListWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         runGuarded(this, [this] { FormActivate(); });
 }
 
 void TForm4::showEvent(QShowEvent* event)
 {
-    Form::showEvent(event);
+    ListWindow::showEvent(event);
     runGuarded(this, [this] { FormActivate(); });
-}
-
-bool TForm4::eventFilter(QObject* watched, QEvent* event)
-{
-    // The filter box steers the list: Up and Down move it; the caret keys and Delete are
-    // taken by the window. Typing, Backspace, Enter and Esc work as usual.
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
-        Query& list = dm().proc_tech;
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Up: list.prior(); return true;
-        case Qt::Key_Down: list.next(); return true;
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_Delete: return true;
-        default: break;
-        }
-    }
-    return Form::eventFilter(watched, event);
 }

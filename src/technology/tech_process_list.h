@@ -2,7 +2,7 @@
 
 #include "data/decimal.h"
 #include "data/query.h"
-#include "widgets/form.h"
+#include "widgets/list_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,9 +14,9 @@ class DataGrid;
 // prefix filter on the product, title-click sorting, add, change (the operations window
 // TForm33) and delete, and an export of the legacy operation list to a spreadsheet.
 //
-// Tag 0: opened from the main menu. Tag 1: a picker for the shift record editor, prepared by
-// beginPicking() and ended by endPicking(); what was picked is in Picked.
-class TForm4 : public Form {
+// Tag 0: opened from the main menu. Tag 1: a picker for the shift record editor (opened
+// through a PickerSession); what was picked is in Picked.
+class TForm4 : public ListWindow {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
@@ -44,13 +44,6 @@ public:
     };
     std::optional<OperationPick> Picked;
 
-    // Picker mode: "Изменить" becomes "Выбрать" and the default button, "Добавить" and
-    // "Удалить" hide, the filter is cleared and Picked is reset. The opener sets Tag and
-    // opens the datasets itself.
-    void beginPicking();
-    // Gives the button back its caption and takes its default flag away.
-    void endPicking();
-
     void Edit1Change();
     void FormActivate();
     void DBGrid1TitleClick(const QString& field);
@@ -62,7 +55,8 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Each picking starts with nothing picked.
+    void pickerPrepared() override { Picked.reset(); }
 
 private:
     void buildControls();

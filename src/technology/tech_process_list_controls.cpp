@@ -1,5 +1,6 @@
 #include "app/form_registry.h"
 #include "connection/data_module.h"
+#include "refbooks/filter_box_keys.h"
 #include "technology/tech_process_list.h"
 #include "widgets/data_grid.h"
 #include "widgets/guarded.h"
@@ -24,7 +25,6 @@ void TForm4::buildControls()
     DBGrid1->setQuery(&forms().DataModule6->proc_tech);
 
     Button1 = namedButton(this, "Button1", QStringLiteral("Добавить"));
-    Button1->setDefault(true);
     Button2 = namedButton(this, "Button2", QStringLiteral("Изменить"));
     Button3 = namedButton(this, "Button3", QStringLiteral("Удалить"));
     Edit1 = new QLineEdit(this);
@@ -43,6 +43,7 @@ void TForm4::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(DBGrid1);
     layout->addLayout(bar);
+    setModeControls({Button1, Button2, Button3, Edit1, &forms().DataModule6->proc_tech});
 }
 
 void TForm4::connectHandlers()
@@ -56,5 +57,6 @@ void TForm4::connectHandlers()
     connect(DBGrid1, &DataGrid::titleClicked, this,
             guarded(this, [this](int, const QString& field) { DBGrid1TitleClick(field); }));
     connect(Edit1, &QLineEdit::textChanged, this, guarded(this, [this] { Edit1Change(); }));
-    Edit1->installEventFilter(this);
+    // Up and Down move the list; the caret keys and Delete do nothing in the box.
+    installFilterBoxKeys(Edit1, &forms().DataModule6->proc_tech, FilterKeys::AllKeyDowns);
 }

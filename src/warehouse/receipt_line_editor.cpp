@@ -2,27 +2,15 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
-#include "refbooks/items_list.h"
+#include "refbooks/item_picker.h"
 #include "warehouse/receipt_order_spec.h"
 #include "widgets/dialogs.h"
 #include "widgets/edits.h"
 #include "widgets/guarded.h"
 #include "widgets/lookup_combo.h"
 #include "widgets/number_field.h"
-#include "widgets/show_modal.h"
 
 #include <QMouseEvent>
-
-namespace {
-
-// The items picker lists only materials (kind 2).
-const char* const materialsSql =
-    "SELECT os.s_caption as s_type, ii.marka, massa, ii.id, id_nom, n.s_caption s_nom, ii.id_type "
-    "FROM cmn_inventory_items.inventory_items ii, cmn_inventory_items.nomenclature n, "
-    "mnf_operation.operation_state os where ii.id_nom = n.id and os.id = ii.id_type and ii.id_type = 2 "
-    "order by ii.marka";
-
-}  // namespace
 
 TForm40::TForm40(QWidget* parent) : Form(parent)
 {
@@ -47,26 +35,7 @@ bool TForm40::eventFilter(QObject* watched, QEvent* event)
 }
 
 // "...": the items list as a picker of materials; its choice writes Edit2 and gds_id.
-void TForm40::Button3Click()
-{
-    TForm3* picker = forms().Form3;
-    Query& items = forms().DataModule6->inventory_items;
-    struct Restore {
-        TForm3* picker;
-        Query& items;
-        QString sql;
-        ~Restore()
-        {
-            picker->restoreBrowsing();
-            items.close();
-            items.setSql(sql);
-        }
-    } restore{picker, items, items.sql()};
-    picker->preparePicker(TForm3::ReceiptLine);
-    items.setSql(materialsSql);
-    items.open();
-    showModal(picker);
-}
+void TForm40::Button3Click() { pickItem(TForm3::ReceiptLine, ItemKind::Material); }
 
 // "Записать".
 void TForm40::Button1Click()

@@ -4,6 +4,10 @@
 #include "shift_record_fixture.h"
 #include "support/user_input.h"
 
+#include "app/main_window.h"
+#include "refbooks/worker_editor.h"
+#include "support/list_modes.h"
+
 #include "widgets/date_picker.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/edits.h"
@@ -130,8 +134,8 @@ TEST_F(ShiftRecordEditorTest, PickersLeftWithoutAPickChangeNothing)
 {
     fillNewRecord(linePlain, QDate(2043, 3, 16));
     ModalScript script;
-    script.expect<TForm5>([](TForm5* w) { w->reject(); });
-    script.expect<TForm4>([](TForm4* w) { w->reject(); });
+    script.expect<TForm5>([](TForm5* w) { list_modes::press(w, Qt::Key_Escape); });
+    script.expect<TForm4>([](TForm4* w) { list_modes::press(w, Qt::Key_Escape); });
     editor->Button3->click();
     editor->Button4->click();
     EXPECT_EQ(editor->Edit1->text(), "Попов Д. С.");
@@ -140,6 +144,77 @@ TEST_F(ShiftRecordEditorTest, PickersLeftWithoutAPickChangeNothing)
     EXPECT_EQ(editor->o_id, kCutting);
     EXPECT_TRUE(script.failures().isEmpty());
     editor->Button2->click();
+}
+
+// The personnel and tech process lists used from the menu first: a filter typed there does
+// not follow them into the editor's pickers, Enter finishes each pick, and the menu then
+// finds both lists browsing again.
+TEST_F(ShiftRecordEditorTest, PickersAfterBrowsingFinishWithEnterAndLeaveTheListsBrowsing)
+{
+    TForm1* menu = forms().Form1;
+    const auto typeAndLeave = [](QDialog* w) {
+        list_modes::type(w, QStringLiteral("Яяя"));
+        list_modes::press(w, Qt::Key_Escape);
+    };
+    {
+        ModalScript browse;
+        browse.expect<TForm5>(typeAndLeave);
+        browse.expect<TForm4>(typeAndLeave);
+        menu->N1->trigger();
+        menu->N4->trigger();
+        EXPECT_EQ(browse.pendingSteps(), 0);
+    }
+
+    showEditor();
+    editor->openForNewRecord(QDate(2043, 3, 18));
+    editor->RG1ByRequisition->click();
+    ASSERT_TRUE(user_input::choose(editor->LCB_id_doc, doc));
+    ASSERT_TRUE(user_input::choose(editor->LCB_id_doc_item, linePlain));
+    ModalScript script;
+    script.expect<TForm5>([](TForm5* w) {
+        list_modes::expectPicking(w);
+        EXPECT_FALSE(w->dataset().filtered());
+        list_modes::type(w, QStringLiteral("Попов Д"));
+        ASSERT_TRUE(w->dataset().locate("id", kWorker));
+        list_modes::press(w, Qt::Key_Return);
+        EXPECT_FALSE(w->isVisible());
+    });
+    script.expect<TForm4>([&script](TForm4* w) {
+        list_modes::expectPicking(w);
+        EXPECT_FALSE(forms().DataModule6->proc_tech.filtered());
+        ASSERT_TRUE(forms().DataModule6->proc_tech.locate("id", 1));
+        script.expect<TForm33>([](TForm33* ops) {
+            ASSERT_TRUE(forms().DataModule6->operation.locate("id", kCutting));
+            ops->Button2->click();
+        });
+        list_modes::press(w, Qt::Key_Return);
+        EXPECT_FALSE(w->isVisible());
+    });
+    editor->Button3->click();
+    editor->Button4->click();
+    EXPECT_EQ(editor->Edit1->text(), "Попов Д. С.");
+    EXPECT_EQ(editor->w_id, kWorker);
+    EXPECT_EQ(editor->o_id, kCutting);
+    EXPECT_EQ(script.pendingSteps(), 0);
+    EXPECT_TRUE(script.failures().isEmpty()) << script.failures().join('\n').toStdString();
+    editor->Button2->click();
+
+    const auto browsingEnterAdds = [](QDialog* w) {
+        if (auto* people = qobject_cast<TForm5*>(w)) list_modes::expectBrowsing(people);
+        if (auto* processes = qobject_cast<TForm4*>(w)) list_modes::expectBrowsing(processes);
+        list_modes::press(w, Qt::Key_Return);
+        w->findChild<QLineEdit*>("Edit1")->clear();
+        list_modes::press(w, Qt::Key_Escape);
+    };
+    ModalScript again;
+    again.expect<TForm5>(browsingEnterAdds);
+    again.expect<TForm2>([](TForm2* added) { added->reject(); });
+    again.expect<TForm4>(browsingEnterAdds);
+    again.expect<TForm33>([](TForm33* added) { added->reject(); });
+    menu->N1->trigger();
+    menu->N4->trigger();
+    EXPECT_EQ(again.pendingSteps(), 0);
+    EXPECT_TRUE(again.failures().isEmpty()) << again.failures().join('\n').toStdString();
 }
 
 // Whatever way the user chooses a requisition, a product or a line, the close-up rule acts on

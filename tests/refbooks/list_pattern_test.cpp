@@ -3,6 +3,7 @@
 #include "refbooks_fixture.h"
 
 #include "app/main_window.h"
+#include "refbooks/department_list.h"
 #include "refbooks/operation_type_editor.h"
 #include "refbooks/operation_type_list.h"
 #include "refbooks/role_list.h"
@@ -63,7 +64,7 @@ TEST_F(ListPatternTest, FilterShowsRowsStartingWithTheTextIgnoringCaseAndApostro
 TEST_F(ListPatternTest, TypedWildcardCharactersMatchThemselves)
 {
     const QString tag = unique("Литерал");
-    exec("insert into mnf_operation.operation_type(s_caption) values(:a), (:b), (:c), (:d)",
+    exec("insert into cmn_department.department(s_caption, id_parent) values(:a, 0), (:b, 0), (:c, 0), (:d, 0)",
          {{"a", "_у " + tag}, {"b", "Бу " + tag}, {"c", "% " + tag}, {"d", "* " + tag}});
     // Each typed text has a row of its own and a row its characters would reach as wildcards.
     const struct {
@@ -73,9 +74,8 @@ TEST_F(ListPatternTest, TypedWildcardCharactersMatchThemselves)
         {"%", "% " + tag, "Бу " + tag},
         {"*", "* " + tag, "_у " + tag},
     };
-    dm().operation_type.close();
     ModalScript script;
-    script.expect<TForm8>([&](TForm8* w) {
+    script.expect<TForm30>([&](TForm30* w) {
         QWidget* box = w->focusWidget();
         ASSERT_EQ(box, w->Edit1);
         for (const auto& c : cases) {
@@ -92,10 +92,11 @@ TEST_F(ListPatternTest, TypedWildcardCharactersMatchThemselves)
         }
         w->reject();
     });
-    forms().Form1->N6->trigger();
+    forms().Form1->N19->trigger();
     EXPECT_EQ(script.pendingSteps(), 0);
     EXPECT_TRUE(script.failures().isEmpty());
     EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.texts().join("\n").toStdString();
+    exec("delete from cmn_department.department where s_caption like :t", {{"t", "%" + tag}});
 }
 
 TEST_F(ListPatternTest, FilterBoxMovesTheListAndSwallowsEditingKeys)

@@ -1,11 +1,14 @@
 // The lines of a production request: the window opened from the list, the line editor, and
 // the rule that a line in work is neither changed nor deleted.
+#include "app/main_window.h"
+#include "refbooks/item_editor.h"
 #include "refbooks/items_list.h"
 #include "support/user_input.h"
 #include "request_fixture.h"
 #include "requests/request_line_editor.h"
 #include "requests/request_list.h"
 #include "requests/request_spec.h"
+#include "support/list_modes.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
 
@@ -365,4 +368,53 @@ TEST_F(RequestSpecTest, ProductPickerOffersProductsAndFillsTheLine)
     EXPECT_FALSE(dm->inventory_items.isOpen());
     EXPECT_EQ(dm->inventory_items.sql(), itemsSql);
     EXPECT_EQ(count("select count(*) from mnf_app.app_spec where id_app_doc = :id and id_ii = 8", request), 1);
+}
+
+// The items list used from the menu first: its old filter does not follow it into the
+// product picker, Enter there picks, and the menu then finds it browsing again.
+TEST_F(RequestSpecTest, ProductPickerAfterBrowsingStartsUnfilteredAndFinishesWithEnter)
+{
+    const long long request = newRequest();
+    TForm1* menu = forms().Form1;
+    {
+        ModalScript browse;
+        browse.expect<TForm3>([](TForm3* w) {
+            list_modes::type(w, QStringLiteral("Яяя"));
+            list_modes::press(w, Qt::Key_Escape);
+        });
+        menu->N3->trigger();
+        EXPECT_EQ(browse.pendingSteps(), 0);
+    }
+    openLines(request, [&](TForm42* w) {
+        ModalScript script;
+        script.expect<TForm44>([&](TForm44* e) {
+            e->Button3->click();
+            EXPECT_EQ(e->Edit2->text(), "Сейф офисный СО-40");
+            EXPECT_EQ(e->ii_id, 8);
+            e->reject();
+        });
+        script.expect<TForm3>([&](TForm3* picker) {
+            list_modes::expectPicking(picker);
+            EXPECT_FALSE(dm->inventory_items.filtered());
+            EXPECT_EQ(picker->focusWidget(), picker->Edit1);
+            list_modes::type(picker, QStringLiteral("Сейф офисный СО-4"));
+            ASSERT_TRUE(dm->inventory_items.locate("id", 8));
+            list_modes::press(picker, Qt::Key_Return);
+            EXPECT_FALSE(picker->isVisible());
+        });
+        w->Button1->click();
+        EXPECT_EQ(script.pendingSteps(), 0);
+        EXPECT_TRUE(script.failures().isEmpty()) << script.failures().join('\n').toStdString();
+    });
+    ModalScript again;
+    again.expect<TForm3>([](TForm3* w) {
+        list_modes::expectBrowsing(w);
+        list_modes::press(w, Qt::Key_Return);
+        w->Edit1->clear();
+        list_modes::press(w, Qt::Key_Escape);
+    });
+    again.expect<TForm7>([](TForm7* added) { added->reject(); });
+    menu->N3->trigger();
+    EXPECT_EQ(again.pendingSteps(), 0);
+    EXPECT_TRUE(again.failures().isEmpty()) << again.failures().join('\n').toStdString();
 }

@@ -3,6 +3,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
+#include "widgets/picker_session.h"
 
 #include <QTest>
 
@@ -228,8 +229,7 @@ TEST_F(TechProcessList, PickerModeChoosesATechProcessAndRecordsTheOperationItEnd
     select(pt);
 
     list->Edit1->setText("что-то");
-    list->Tag = 1;
-    list->beginPicking();
+    std::optional<PickerSession> picking(std::in_place, *list, 1);
     EXPECT_EQ(list->Button2->text(), "Выбрать");
     EXPECT_TRUE(list->Button2->isDefault());
     EXPECT_TRUE(list->Button1->isHidden());
@@ -257,10 +257,7 @@ TEST_F(TechProcessList, PickerModeChoosesATechProcessAndRecordsTheOperationItEnd
     list->Button2->click();
     EXPECT_EQ(list->result(), QDialog::Accepted) << "a pick closes the list";
     EXPECT_EQ(forms().Form33->Button2->text(), "Изменить");
-    list->endPicking();
-    list->Tag = 0;
-    list->Button1->setVisible(true);
-    list->Button3->setVisible(true);
+    picking.reset();
 
     ASSERT_TRUE(list->Picked.has_value());
     EXPECT_EQ(list->Picked->procTechId, pt);

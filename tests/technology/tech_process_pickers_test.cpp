@@ -1,6 +1,9 @@
+#include "app/main_window.h"
 #include "refbooks/items_list.h"
+#include "refbooks/operation_type_editor.h"
 #include "support/user_input.h"
 #include "refbooks/operation_type_list.h"
+#include "support/list_modes.h"
 #include "technology_fixture.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
@@ -95,6 +98,52 @@ TEST_F(TechProcessPickers, OperationTypesListPicksTheType)
               "3|1|4.0000");
     EXPECT_FALSE(dm->operation_type.isOpen());
     EXPECT_FALSE(forms().Form8->Button2->isDefault());
+}
+
+// The operation types list shows its filter box only while it picks: browsing from the menu
+// first, then the operation editor's "...", finished with Enter, then the menu again.
+TEST_F(TechProcessPickers, OperationTypesPickerAfterBrowsingFinishesWithEnter)
+{
+    TForm1* menu = forms().Form1;
+    const auto browsing = [](TForm8* w) {
+        list_modes::expectBrowsing(w, false);
+        list_modes::press(w, Qt::Key_Escape);
+    };
+    {
+        ModalScript browse;
+        browse.expect<TForm8>(browsing);
+        menu->N6->trigger();
+        EXPECT_EQ(browse.pendingSteps(), 0);
+    }
+    editor->EditType->clear();
+    editor->type_id = 0;
+    {
+        ModalScript script;
+        script.expect<TForm8>([&](TForm8* types) {
+            list_modes::expectPicking(types);
+            EXPECT_EQ(types->focusWidget(), types->Edit1);
+            list_modes::type(types, QStringLiteral("Сварка"));
+            ASSERT_TRUE(dm->operation_type.locate("id", 3));
+            list_modes::press(types, Qt::Key_Return);
+            EXPECT_FALSE(types->isVisible());
+        });
+        editor->Button3->click();
+        EXPECT_EQ(script.pendingSteps(), 0);
+    }
+    EXPECT_EQ(editor->EditType->text(), "Сварка");
+    EXPECT_EQ(editor->type_id, 3);
+
+    ModalScript again;
+    again.expect<TForm8>([](TForm8* w) {
+        list_modes::expectBrowsing(w, false);
+        list_modes::press(w, Qt::Key_Return);
+        list_modes::press(w, Qt::Key_Escape);
+    });
+    again.expect<TForm9>([](TForm9* added) { added->reject(); });
+    menu->N6->trigger();
+    EXPECT_EQ(again.pendingSteps(), 0);
+    EXPECT_TRUE(again.failures().isEmpty()) << again.failures().join('\n').toStdString();
+    forms().Form8->Edit1->clear();
 }
 
 }  // namespace
