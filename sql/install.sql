@@ -339,6 +339,21 @@ COMMENT ON TABLE stk_stocks.spec_in IS 'Lines of receipt orders; an accepted lin
 CREATE INDEX spec_in_stock_in_idx ON stk_stocks.spec_in (id_stock_in);
 CREATE INDEX spec_in_gds_idx ON stk_stocks.spec_in (id_gds);
 
+-- An accepted line is counted in the stock: it is never deleted, alone or with its order. The
+-- row seen here is the newest one, so a deletion that waited on an acceptance refuses.
+CREATE FUNCTION stk_stocks.spec_in__keep_accepted() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF OLD.accept THEN
+        RAISE EXCEPTION 'Строка % приходного ордера принята на склад, удалить её нельзя', OLD.id
+            USING ERRCODE = 'integrity_constraint_violation';
+    END IF;
+    RETURN OLD;
+END $$;
+COMMENT ON FUNCTION stk_stocks.spec_in__keep_accepted() IS 'Refuses to delete a receipt line taken into stock';
+CREATE TRIGGER spec_in_keep_accepted BEFORE DELETE ON stk_stocks.spec_in
+    FOR EACH ROW EXECUTE FUNCTION stk_stocks.spec_in__keep_accepted();
+
 -- ---------------------------------------------------------------------------------------
 -- Production requests
 -- ---------------------------------------------------------------------------------------
@@ -721,6 +736,37 @@ LANGUAGE sql STABLE AS $$
 $$;
 COMMENT ON FUNCTION stk_stocks.free_qty(numeric) IS 'Quantity of a material in stock that is neither booked nor reserved';
 
+-- Booking a material on a shift record takes it out of what is free: the free quantity plus
+-- the record's requisition's reservation must cover it. Bookings of one material wait for each
+-- other on a lock of that material, so that two workstations never both take the same free
+-- quantity; every statement after the lock reads what the one before it committed.
+CREATE FUNCTION accounts_dep.smena_gds_use__check_stock() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_doc   numeric;
+    v_avail numeric;
+BEGIN
+    IF TG_OP = 'UPDATE' AND NEW.id_gds_use = OLD.id_gds_use AND NEW.f_qty_use <= OLD.f_qty_use THEN
+        RETURN NEW;
+    END IF;
+    PERFORM pg_advisory_xact_lock(hashtextextended('stk_stocks.material ' || NEW.id_gds_use::text, 0));
+    SELECT s.id_doc INTO v_doc FROM accounts_dep.smena s WHERE s.id = NEW.id_smena;
+    v_avail := stk_stocks.free_qty(NEW.id_gds_use) + stk_stocks.reserve_open(coalesce(v_doc, 0), NEW.id_gds_use);
+    IF TG_OP = 'UPDATE' AND NEW.id_gds_use = OLD.id_gds_use THEN
+        v_avail := v_avail + OLD.f_qty_use::numeric;
+    END IF;
+    IF NEW.f_qty_use::numeric > v_avail THEN
+        RAISE EXCEPTION 'Не хватает материала «%»: свободно вместе с резервом заявки %, а записывается %',
+                        (SELECT g.s_caption FROM cmn_gds_and_srv.gds_and_srv g WHERE g.id = NEW.id_gds_use),
+                        trim_scale(v_avail), trim_scale(NEW.f_qty_use::numeric)
+            USING ERRCODE = 'check_violation';
+    END IF;
+    RETURN NEW;
+END $$;
+COMMENT ON FUNCTION accounts_dep.smena_gds_use__check_stock() IS 'Refuses consumption beyond the free and reserved stock of the material, under a lock of the material';
+CREATE TRIGGER smena_gds_use_check_stock BEFORE INSERT OR UPDATE OF id_gds_use, f_qty_use ON accounts_dep.smena_gds_use
+    FOR EACH ROW EXECUTE FUNCTION accounts_dep.smena_gds_use__check_stock();
+
 CREATE FUNCTION accounts_dep.get_reminder_qty_by_smena(p_id_smena numeric, p_id_gds numeric, p_kind text)
 RETURNS TABLE (s_full_caption text, f_qty numeric)
 LANGUAGE plpgsql STABLE AS $$
@@ -825,6 +871,7 @@ COMMENT ON FUNCTION accounts_dep.divide_between_person(numeric) IS 'Divides a sh
 
 -- Accepts a shift record: its consumption is written off the stock (from the consignment's
 -- warehouse when one is given, else from the warehouses holding the most) and ok becomes 'ok'.
+-- Stock that cannot give the whole consumption refuses the acceptance, and nothing changes.
 CREATE FUNCTION accounts_dep.smena__accept_row_hwo(p_id numeric) RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -859,12 +906,19 @@ BEGIN
             UPDATE stk_stocks.stock SET count = count - v_take WHERE id = st.id;
             v_left := v_left - v_take;
         END LOOP;
+        -- Written off in part, the books would show consumption the stock never gave.
+        IF v_left > 0 THEN
+            RAISE EXCEPTION 'Запись смены % не принята: на складе не хватает материала «%» (нужно %, не хватает %)',
+                            p_id, (SELECT g.s_caption FROM cmn_gds_and_srv.gds_and_srv g WHERE g.id = u.id_gds_use),
+                            trim_scale(u.qty), trim_scale(v_left)
+                USING ERRCODE = 'check_violation';
+        END IF;
         v_rows := v_rows + 1;
     END LOOP;
     UPDATE accounts_dep.smena SET ok = 'ok' WHERE id = p_id::integer;
     RETURN v_rows;
 END $$;
-COMMENT ON FUNCTION accounts_dep.smena__accept_row_hwo(numeric) IS 'Accepts a shift record: writes its consumption off the stock and sets ok to ''ok''';
+COMMENT ON FUNCTION accounts_dep.smena__accept_row_hwo(numeric) IS 'Accepts a shift record: writes its whole consumption off the stock and sets ok to ''ok'', or refuses';
 
 COMMIT;
 

@@ -3,6 +3,7 @@
 #include "app/form_registry.h"
 #include "connection/data_module.h"
 #include "data/number_text.h"
+#include "db/stock_refusal.h"
 #include "production/shift_record_editor.h"
 #include "widgets/dialogs.h"
 #include "widgets/edits.h"
@@ -197,7 +198,21 @@ void TForm24::Button1Click()
     smena_gds_use.setParam("id_smena", editor().id_smena);
     smena_gds_use.setParam("id_gds_use", id_gds_use);
     smena_gds_use.setParam("f_qty_use", quantity.toString());
-    smena_gds_use.execute();
+    try {
+        smena_gds_use.execute();
+    } catch (const DbError& e) {
+        if (!isStockShortage(e)) throw;
+        // Another workstation booked the material since the remainders were read: they are
+        // read again and the window stays open for a smaller quantity.
+        v_id_cons_use.refresh();
+        v_id_cons_use1.refresh();
+        Dialogs::dbError(this,
+                         QStringLiteral("Расход не записан: материала на складе уже не хватает, его "
+                                        "записал другой пользователь. Остатки прочитаны заново, "
+                                        "введите расход не больше них."),
+                         e);
+        return;
+    }
     accept();
 }
 

@@ -3,6 +3,7 @@
 #include "app/form_registry.h"
 #include "connection/data_module.h"
 #include "data/transaction.h"
+#include "db/stock_refusal.h"
 #include "production/shift_record_editor.h"
 #include "production/timesheet_day.h"
 #include "widgets/dialogs.h"
@@ -216,5 +217,14 @@ void TForm45::acceptCurrentRecord()
         return;
     }
     smena_accept_row.setParam("id", id);
-    smena_accept_row.execute();
+    try {
+        smena_accept_row.execute();
+    } catch (const DbError& e) {
+        if (!isStockShortage(e)) throw;
+        // The database accepts a record only when the stock gives its whole consumption.
+        Dialogs::dbError(this,
+                         QStringLiteral("Запись смены не принята: на складе не хватает материала для её "
+                                        "расхода. Проверьте остатки и расход записи."),
+                         e);
+    }
 }

@@ -5,6 +5,7 @@
 #include "warehouse/receipt_order_editor.h"
 #include "warehouse/receipt_order_spec.h"
 #include "data/scoped_open.h"
+#include "data/transaction.h"
 #include "widgets/data_grid.h"
 #include "widgets/dialogs.h"
 #include "widgets/guarded.h"
@@ -96,13 +97,23 @@ void TForm37::Button3Click()
     if (!Dialogs::question(this, QStringLiteral("Удаление"),
                            QStringLiteral("Удалить ордер (будут удалены все строки спецификации)?")))
         return;
-    // The database removes the order's lines with it; a line accepted on another workstation
-    // since the check above keeps the order.
-    Command& cmd = forms().DataModule6->cmd_all;
-    cmd.setSql("delete from stk_stocks.stock_in where id=:id and not exists "
-               "(select 1 from stk_stocks.spec_in si where si.id_stock_in = :id and si.accept)");
-    cmd.setParam("id", orderId);
-    const bool deleted = cmd.execute() != 0;
+    // A line may be on its way into stock on another workstation: the order and its lines are
+    // locked first (an acceptance in flight is waited for), judged again, and deleted in the
+    // same transaction. The database removes the lines with the order.
+    Connection& db = forms().DataModule6->ADO_DB;
+    bool deleted = false;
+    {
+        Transaction transaction(db);
+        lockOrderAndLines(orderId);
+        if (acceptedLines(orderId) == 0) {
+            Command& cmd = forms().DataModule6->cmd_all;
+            cmd.setSql("delete from stk_stocks.stock_in where id=:id");
+            cmd.setParam("id", orderId);
+            cmd.execute();
+            transaction.commit();
+            deleted = true;
+        }
+    }
     orders().close();
     orders().open();
     if (!orders().isEmpty()) orders().setRecNo(position);
@@ -142,6 +153,18 @@ void TForm37::showSpecification()
     spec_in.setParam("id_stock_in", orderId);
     ScopedOpen lines(spec_in);
     showModal(spec);
+}
+
+// Locking the order holds back new lines (their reference check shares that row); locking the
+// lines holds back their acceptance until the transaction ends.
+void TForm37::lockOrderAndLines(long long orderId)
+{
+    Command lock(&forms().DataModule6->ADO_DB);
+    lock.setSql("SELECT id FROM stk_stocks.stock_in WHERE id = :id FOR UPDATE");
+    lock.setParam("id", orderId);
+    lock.execute();
+    lock.setSql("SELECT id FROM stk_stocks.spec_in WHERE id_stock_in = :id FOR UPDATE");
+    lock.execute();
 }
 
 int TForm37::acceptedLines(long long orderId)

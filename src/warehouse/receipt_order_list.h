@@ -34,5 +34,6 @@ public:
 private:
     void buildControls();
     void showSpecification();
+    void lockOrderAndLines(long long orderId);
     int acceptedLines(long long orderId);
 };

@@ -121,20 +121,19 @@ void TForm38::Button4Click()
     accept();
 }
 
-// Double click: the line is taken into stock.
+// Double click: the line is taken into stock as the database holds it. A line accepted or
+// deleted on another workstation since the list was read books nothing; the list is read again
+// either way, so that it shows what is stored.
 void TForm38::DBGridEh1DblClick()
 {
     if (lines().isEmpty() || lineAccepted()) return;
-    ReceiptLine line;
-    line.id = lines().field("id").asInt64();
-    line.warehouse = orders().field("id_department").asInt64();
-    line.item = lines().field("id_gds").asInt64();
-    line.quantity = lines().field("cnt_gds").asDecimal();
-    line.price = lines().field("price").value();
-    // Whether this workstation took it or another one did first, the list shows it accepted.
-    if (acceptIntoStock(dm().ADO_DB, line) && dm().stock.isOpen()) {
+    const bool accepted = acceptIntoStock(dm().ADO_DB, lines().field("id").asInt64()).has_value();
+    if (accepted && dm().stock.isOpen()) {
         dm().stock.close();
         dm().stock.open();
     }
     lines().refresh();
+    if (!accepted)
+        Dialogs::error(this, QStringLiteral("Строка спецификации уже принята или удалена другим пользователем. "
+                                            "Список строк прочитан заново, проверьте его."));
 }

@@ -32,16 +32,26 @@ bool stockRowExists(Connection& connection, const ReceiptLine& line)
 
 }  // namespace
 
-bool acceptIntoStock(Connection& connection, const ReceiptLine& line)
+std::optional<ReceiptLine> acceptIntoStock(Connection& connection, long long lineId)
 {
     Transaction transaction(connection);
 
     // The mark comes first: its row lock decides which workstation takes the line, and the
-    // loser sees no row changed and leaves the stock alone.
-    Command mark(&connection);
-    mark.setSql("UPDATE stk_stocks.spec_in SET accept=true WHERE id=:id AND accept=false");
-    mark.setParam("id", line.id);
-    if (mark.execute() == 0) return false;
+    // loser sees no row and leaves the stock alone. A change of the line in flight is waited
+    // for, and the values booked are the ones the mark leaves.
+    Query mark(&connection);
+    mark.setSql("UPDATE stk_stocks.spec_in sp SET accept=true FROM stk_stocks.stock_in si\n"
+                "WHERE sp.id=:id AND NOT sp.accept AND si.id=sp.id_stock_in\n"
+                "RETURNING si.id_department, sp.id_gds, sp.cnt_gds, sp.price");
+    mark.setParam("id", lineId);
+    mark.open();
+    if (mark.isEmpty()) return std::nullopt;
+    ReceiptLine line;
+    line.id = lineId;
+    line.warehouse = mark.field("id_department").asInt64();
+    line.item = mark.field("id_gds").asInt64();
+    line.quantity = mark.field("cnt_gds").asDecimal();
+    line.price = mark.field("price").value();
 
     lockStockRow(connection, line);
     Command store(&connection);
@@ -59,5 +69,5 @@ bool acceptIntoStock(Connection& connection, const ReceiptLine& line)
     store.execute();
 
     transaction.commit();
-    return true;
+    return line;
 }

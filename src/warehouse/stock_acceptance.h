@@ -3,10 +3,11 @@
 #include "data/decimal.h"
 
 #include <QVariant>
+#include <optional>
 
 class Connection;
 
-// A receipt line on its way into stock, with the warehouse of its order.
+// A receipt line as it went into stock, with the warehouse of its order.
 struct ReceiptLine {
     long long id = 0;
     long long warehouse = 0;   // the order's id_department
@@ -16,7 +17,9 @@ struct ReceiptLine {
 };
 
 // Takes a line into stock as one transaction: marks it accepted while it is not, then adds its
-// quantity to the stock row of (warehouse, item), or creates that row with the line's price.
-// Returns false, changing nothing, when the line is accepted already (another workstation was
-// quicker). Throws DbError; a failure leaves neither the mark nor the stock change behind.
-bool acceptIntoStock(Connection& connection, const ReceiptLine& line);
+// stored quantity to the stock row of (warehouse, item), or creates that row with the line's
+// price. What is booked is the line as the database holds it when it is marked, never what a
+// window showed earlier. Returns nothing, changing nothing, when the line is accepted already
+// or gone (another workstation was quicker). Throws DbError; a failure leaves neither the mark
+// nor the stock change behind.
+std::optional<ReceiptLine> acceptIntoStock(Connection& connection, long long lineId);

@@ -55,6 +55,11 @@ void Dialogs::dbError(QWidget* parent, const DbError& error)
     Dialogs::error(parent, error.message());
 }
 
+void Dialogs::dbError(QWidget* parent, const QString& text, const DbError& error)
+{
+    Dialogs::error(parent, text + QStringLiteral("\n\n") + error.message());
+}
+
 bool Dialogs::question(QWidget* parent, const QString& caption, const QString& text)
 {
     const ShownDialog box{ShownDialog::Question, caption, text,

@@ -33,6 +33,9 @@ public:
     static void error(QWidget* parent, const QString& caption, const QString& text);
     // Error box with the server's (or the data layer's) message.
     static void dbError(QWidget* parent, const DbError& error);
+    // Error box that says in the user's words what happened and what to do, with the server's
+    // message below it as the detail.
+    static void dbError(QWidget* parent, const QString& text, const DbError& error);
     // Question icon, Yes and No; true when the answer is Yes.
     static bool question(QWidget* parent, const QString& caption, const QString& text);
     static void information(QWidget* parent, const QString& caption, const QString& text);

@@ -3,6 +3,7 @@
 // material bounded together.
 #include "production/material_consumption.h"
 #include "shift_record_fixture.h"
+#include "support/concurrent_sessions.h"
 
 #include "widgets/dialogs_recorder.h"
 #include "widgets/edits.h"
@@ -168,6 +169,45 @@ TEST_F(MaterialConsumptionTest, ArrowKeysChooseTheMaterialThatIsBooked)
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("; ").toStdString();
     EXPECT_EQ(used(material), QList<double>{12});
     EXPECT_TRUE(used(kLightGrey).isEmpty());
+}
+
+// Two workstations book the whole free 61.4 of a material at once: the other one's booking is
+// not committed yet when Запись stores this one. Only one of them is booked; this window says
+// so, shows the remainders read again and stays open for a smaller quantity.
+TEST_F(MaterialConsumptionTest, TheSameFreeQuantityIsNotBookedTwice)
+{
+    const long long material = addMaterial(QStringLiteral("Материал двух рабочих мест (тест)"));
+    sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 61.4)", {{"m", material}});
+    sqltest::exec(*db,
+                  "insert into mnf_operation.operation(id_type, id_state, price, id_inventory_items, id_gds_to, "
+                  "id_gds_from, f_qty_from) values(1, 1, 0, :p, :p, :m, 2)",
+                  {{"p", product}, {"m", material}});
+    const long long otherRecord = addRecord(linePlain, 0, "40", QDate(2043, 7, 1));
+    auto other = test_db::open();
+    other->execSimple("BEGIN");
+    sqltest::exec(*other, "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) values(:s, :m, 61.4)",
+                  {{"s", otherRecord}, {"m", material}});
+
+    const int windowPid = concurrent_sessions::backendPid(forms().DataModule6->ADO_DB);
+    DialogsRecorder dialogs;
+    addConsumption([&](TForm24* w) {
+        ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, material));
+        EXPECT_TRUE(w->DBText1->text().contains("61.4")) << w->DBText1->text().toStdString();
+        user_input::typeInto(w->Edit7, "61,4");
+        EXPECT_TRUE(concurrent_sessions::actWhileHolding(*other, windowPid, [w] { w->Button1->click(); }));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->DBText1->text().contains("— 0")) << w->DBText1->text().toStdString();
+        w->Button2->click();
+    });
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts()[0].startsWith("Расход не записан: материала на складе уже не хватает"))
+        << dialogs.texts()[0].toStdString();
+    EXPECT_TRUE(dialogs.texts()[0].contains("Не хватает материала «Материал двух рабочих мест (тест)»"))
+        << dialogs.texts()[0].toStdString();
+    EXPECT_TRUE(used(material).isEmpty());
+    EXPECT_EQ(sqltest::real(*db, "select sum(f_qty_use) from accounts_dep.smena_gds_use where id_gds_use = :m",
+                            {{"m", material}}),
+              61.4);
 }
 
 }  // namespace

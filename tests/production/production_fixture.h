@@ -33,12 +33,16 @@ protected:
             {{"w", worker}, {"d", day}, {"s", shift}, {"t", hours}, {"ok", ok}});
     }
 
-    // One consumption row of a material that no warehouse holds, so accepting it moves no stock.
+    // One consumption row of a material of this test, held in plenty by the raw materials
+    // warehouse, so that booking and accepting it are never refused.
     void addConsumption(long long record)
     {
-        if (material == 0)
-            material = sqltest::insertId(*db, "insert into cmn_gds_and_srv.gds_and_srv(s_caption) "
-                                              "values('Материал журнала (тест)') returning id");
+        if (material == 0) {
+            material = sqltest::insertId(*db, "insert into cmn_inventory_items.inventory_items(marka, id_nom, id_type) "
+                                              "values('Материал журнала (тест)', 3, 2) returning id");
+            sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 1000)",
+                          {{"m", material}});
+        }
         sqltest::exec(*db, "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) values(:s, :g, 1)",
                       {{"s", record}, {"g", material}});
     }

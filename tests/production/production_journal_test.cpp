@@ -7,6 +7,7 @@
 #include "production/shift_record_editor.h"
 #include "production/timesheet_day.h"
 #include "production_fixture.h"
+#include "support/concurrent_sessions.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
 
@@ -208,6 +209,44 @@ TEST_F(JournalTest, AFailedTimesheetUpdateKeepsTheRecord)
     EXPECT_EQ(boxes.shown()[1].kind, ShownDialog::Error);
     EXPECT_TRUE(dm->ADO_DB.isOpen());
     EXPECT_FALSE(dm->ADO_DB.inTransaction());
+}
+
+// Two records booked 61.4 each while the stock held twice that; a correction left 61.4. Another
+// workstation is accepting the first record when "Принять" takes the second: the stock cannot
+// give it, so it is refused whole, with the box, instead of being written off in part.
+TEST_F(JournalTest, AcceptanceTheStockCannotCoverIsRefusedWhole)
+{
+    const QDate day(2042, 5, 3);
+    const long long first = newRecord(kWorker, day, 1, 8);
+    const long long second = newRecord(kWorker, day, 1, 8);
+    const long long item = sqltest::insertId(*db, "insert into cmn_inventory_items.inventory_items(marka, id_nom, id_type) "
+                                                  "values('Материал приёмки (тест)', 3, 2) returning id");
+    sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 122.8)", {{"m", item}});
+    for (long long record : {first, second})
+        exec(*db, "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) values(:s, :m, 61.4)",
+             {{"s", record}, {"m", item}});
+    exec(*db, "update stk_stocks.stock set count = 61.4 where id_ii = :m", {{"m", item}});
+    show(day, 1);
+    makeCurrent(second);
+    selectRows({second});
+
+    auto other = test_db::open();
+    other->execSimple("BEGIN");
+    exec(*other, "select accounts_dep.smena__accept_row_hwo(:id)", {{"id", first}});
+    DialogsRecorder boxes;
+    EXPECT_TRUE(concurrent_sessions::actWhileHolding(*other, concurrent_sessions::backendPid(dm->ADO_DB),
+                                                     [&] { journal->Button5->click(); }));
+
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].startsWith("Запись смены не принята: на складе не хватает материала"))
+        << boxes.texts()[0].toStdString();
+    EXPECT_TRUE(boxes.texts()[0].contains("«Материал приёмки (тест)»")) << boxes.texts()[0].toStdString();
+    EXPECT_EQ(okOf(first), "ok");
+    EXPECT_EQ(okOf(second), "no");
+    EXPECT_EQ(sqltest::real(*db, "select sum(count) from stk_stocks.stock where id_ii = :m", {{"m", item}}), 0.0);
+    EXPECT_EQ(sqltest::real(*db, "select sum(f_qty_use) from accounts_dep.smena_gds_use where id_smena = :s",
+                            {{"s", second}}),
+              61.4);
 }
 
 TEST_F(JournalTest, AcceptedRecordsAreLeftAlone)

@@ -232,7 +232,7 @@ TEST_F(ShiftRecordEditorTest, EveryWayOfChoosingActsOnTheNewChoice)
         editor->openForNewRecord(QDate(2043, 3, 17));
 
         editor->RG1ByRequisition->click();
-        ASSERT_GT(editor->LCB_id_doc->findData(doc), 0);
+        ASSERT_GE(editor->LCB_id_doc->findData(doc), 0);
         ASSERT_TRUE(user_input::choose(editor->LCB_id_doc, doc, way));
         EXPECT_EQ(editor->id_doc, doc);
         EXPECT_EQ(editor->LCB_id_doc_item->count(), 2);   // the lines of this requisition only

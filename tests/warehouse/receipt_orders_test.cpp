@@ -1,5 +1,8 @@
 #include "warehouse_fixture.h"
 #include "support/user_input.h"
+#include "support/concurrent_sessions.h"
+#include "support/test_db.h"
+#include "sql/sql_test_util.h"
 
 #include "app/form_registry.h"
 #include "app/main_window.h"
@@ -313,6 +316,45 @@ TEST_F(WarehouseTest, AnOrderAcceptedElsewhereAfterTheCheckIsNotDeleted)
     forms().Form37->Button3->click();
     Dialogs::setResponder(previous);
     EXPECT_EQ(value("select count(*) from stk_stocks.stock_in where id = :id", order), "1");
+}
+
+// Another workstation is taking a line into stock, not yet committed, when the order is deleted:
+// the deletion waits for it, sees the accepted line and keeps the order with all its lines.
+TEST_F(WarehouseTest, AnOrderWhoseLineIsBeingAcceptedIsNotDeleted)
+{
+    const long long item = newItem();
+    const long long order = newOrder();
+    const long long accepting = newLine(order, item, "3", "1");
+    const long long open = newLine(order, item, "4", "1");
+    openOrders(order);
+
+    auto other = test_db::open();
+    other->execSimple("BEGIN");
+    sqltest::exec(*other, "update stk_stocks.spec_in set accept = true where id = :id", {{"id", accepting}});
+    DialogsRecorder boxes;
+    EXPECT_TRUE(concurrent_sessions::actWhileHolding(*other, concurrent_sessions::backendPid(forms().DataModule6->ADO_DB),
+                                                     [] { forms().Form37->Button3->click(); }));
+
+    EXPECT_EQ(boxes.texts(), QStringList({"Удалить ордер (будут удалены все строки спецификации)?",
+                                          "У ордера есть принятые строки спецификации!\nУдаление невозможно."}));
+    EXPECT_EQ(value("select count(*) from stk_stocks.stock_in where id = :id", order), "1");
+    EXPECT_EQ(value("select string_agg(id || ':' || accept, ',' order by id) from stk_stocks.spec_in "
+                    "where id_stock_in = :id", order),
+              QString("%1:true,%2:false").arg(accepting).arg(open));
+    EXPECT_FALSE(forms().DataModule6->ADO_DB.inTransaction());
+    EXPECT_TRUE(orders().locate("id", order));
+}
+
+// The database itself never lets an accepted line go, alone or with its order.
+TEST_F(WarehouseTest, TheDatabaseKeepsAcceptedLines)
+{
+    const long long order = newOrder();
+    const long long line = newLine(order, newItem(), "1", "1", true);
+    for (const char* sql : {"delete from stk_stocks.spec_in where id = :id", "delete from stk_stocks.stock_in where id = :id"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_FALSE(sqltest::errorState(*db, sql, {{"id", QString(sql).contains("spec_in") ? line : order}}).empty());
+    }
+    EXPECT_EQ(value("select count(*) from stk_stocks.spec_in where id = :id", line), "1");
 }
 
 TEST_F(WarehouseTest, DoubleClickAndTheEllipsisOpenTheLinesOfTheirOrder)

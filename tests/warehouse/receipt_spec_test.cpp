@@ -1,5 +1,8 @@
 #include "warehouse_fixture.h"
 #include "support/user_input.h"
+#include "support/concurrent_sessions.h"
+#include "support/test_db.h"
+#include "sql/sql_test_util.h"
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
@@ -64,6 +67,61 @@ TEST_F(ReceiptSpecTest, FirstAcceptanceCreatesTheStockRowLaterOnesAddToIt)
     EXPECT_EQ(stockOf(Paints, item).count, dec("7"));
     EXPECT_EQ(stockOf(RawMaterials, item).count, dec("14.25"));
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The window shows the line at 120 for 1.5; another workstation acts on it before or while the
+// double click takes it into stock. The stock gets the line as stored, or nothing with a box.
+TEST_F(ReceiptSpecTest, AcceptanceBooksTheStoredLineOrNothing)
+{
+    const QString gone = "Строка спецификации уже принята или удалена другим пользователем. "
+                         "Список строк прочитан заново, проверьте его.";
+    const struct {
+        const char* what;
+        const char* otherWorkstation;   // on the line :id
+        bool inFlight;                  // still uncommitted when the double click comes
+        int stockRows;
+        const char* stock;
+        const char* price;
+        QStringList boxes;
+    } cases[] = {
+        {"changed before", "update stk_stocks.spec_in set cnt_gds = 500, price = 7 where id = :id", false, 1,
+         "500", "7.0000", {}},
+        {"being changed", "update stk_stocks.spec_in set cnt_gds = 500, price = 7 where id = :id", true, 1, "500",
+         "7.0000", {}},
+        {"being accepted", "update stk_stocks.spec_in set accept = true where id = :id", true, 0, "0", "0", {gone}},
+        {"being deleted", "delete from stk_stocks.spec_in where id = :id", true, 0, "0", "0", {gone}},
+    };
+    const int windowPid = concurrent_sessions::backendPid(dm().ADO_DB);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long item = newItem();
+        const long long order = newOrder();
+        const long long line = newLine(order, item, "120", "1.5");
+        openLines(order);
+        ASSERT_TRUE(lines().locate("id", line));
+        EXPECT_EQ(lines().field("cnt_gds").asDecimal(), dec("120"));
+
+        auto other = test_db::open();
+        if (c.inFlight) other->execSimple("BEGIN");
+        sqltest::exec(*other, c.otherWorkstation, {{"id", line}});
+        DialogsRecorder boxes;
+        if (c.inFlight)
+            EXPECT_TRUE(concurrent_sessions::actWhileHolding(*other, windowPid, [&] { acceptLine(line); }));
+        else
+            acceptLine(line);
+
+        EXPECT_EQ(boxes.texts(), c.boxes);
+        EXPECT_EQ(stockOf(RawMaterials, item).rows, c.stockRows);
+        EXPECT_EQ(stockOf(RawMaterials, item).count, dec(c.stock));
+        EXPECT_EQ(stockOf(RawMaterials, item).price, dec(c.price));
+        // The list shows what is stored.
+        EXPECT_EQ(lines().recordCount(), int(value("select count(*) from stk_stocks.spec_in where id_stock_in = :id",
+                                                   order).toInt()));
+        if (lines().locate("id", line)) {
+            EXPECT_EQ(lines().field("accept").asInt(), 1);
+            EXPECT_EQ(lines().field("cnt_gds").asDecimal(), dec(c.stockRows ? "500" : "120"));
+        }
+    }
 }
 
 TEST_F(ReceiptSpecTest, LinesAreEnteredWithEitherDecimalSeparator)
@@ -211,7 +269,8 @@ TEST_F(ReceiptSpecTest, ALineAcceptedElsewhereMeanwhileIsNotAddedAgain)
     acceptLine(line);
     EXPECT_EQ(stockOf(RawMaterials, item).rows, 0);
     EXPECT_EQ(lines().field("plus").asString(), "ok");   // re-read
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList{"Строка спецификации уже принята или удалена другим пользователем. "
+                                         "Список строк прочитан заново, проверьте его."});
 }
 
 TEST_F(ReceiptSpecTest, LinesAreDeletedOnlyBeforeAcceptance)

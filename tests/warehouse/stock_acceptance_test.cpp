@@ -3,10 +3,10 @@
 #include "data/command.h"
 #include "data/db_error.h"
 #include "data/query.h"
+#include "support/concurrent_sessions.h"
 #include "support/test_db.h"
 #include "warehouse/stock_acceptance.h"
 
-#include <QThread>
 #include <thread>
 #include <vector>
 
@@ -22,16 +22,13 @@ protected:
         QString error;
     };
 
-    std::vector<Outcome> acceptAtOnce(const std::vector<ReceiptLine>& lines)
+    std::vector<Outcome> acceptAtOnce(const std::vector<long long>& lines)
     {
         std::vector<std::unique_ptr<Connection>> stations;
-        QStringList pids;
+        QList<int> pids;
         for (size_t i = 0; i < lines.size(); ++i) {
             stations.push_back(test_db::open());
-            Query pid(stations.back().get());
-            pid.setSql("select pg_backend_pid()");
-            pid.open();
-            pids << pid.field(0).asString();
+            pids << concurrent_sessions::backendPid(*stations.back());
         }
         auto blocker = test_db::open();
         blocker->execSimple("BEGIN");
@@ -42,49 +39,29 @@ protected:
         for (size_t i = 0; i < lines.size(); ++i) {
             threads.emplace_back([&, i] {
                 try {
-                    outcomes[i].accepted = acceptIntoStock(*stations[i], lines[i]);
+                    outcomes[i].accepted = acceptIntoStock(*stations[i], lines[i]).has_value();
                 } catch (const DbError& e) {
                     outcomes[i].error = e.message();
                 }
             });
         }
-        waitUntilWaiting(pids, static_cast<int>(lines.size()));
+        EXPECT_TRUE(concurrent_sessions::waitUntilWaiting(pids, static_cast<int>(lines.size())))
+            << "the workstations never all waited";
         blocker->execSimple("COMMIT");
         for (std::thread& t : threads) t.join();
         return outcomes;
     }
 
-    void waitUntilWaiting(const QStringList& pids, int count)
+    long long line(long long order, long long item, const QString& quantity)
     {
-        Query waiting(db.get());
-        waiting.setSql("select count(*) from pg_stat_activity "
-                       "where pid = any(:pids::int[]) and wait_event_type = 'Lock'");
-        waiting.setParam("pids", "{" + pids.join(',') + "}");
-        for (int attempt = 0; attempt < 6000; ++attempt) {
-            waiting.close();
-            waiting.open();
-            if (waiting.field(0).asInt() == count) return;
-            QThread::msleep(5);
-        }
-        ADD_FAILURE() << "the workstations never all waited";
-    }
-
-    ReceiptLine line(long long order, long long item, const QString& quantity, long long warehouse = RawMaterials)
-    {
-        ReceiptLine l;
-        l.id = newLine(order, item, quantity, "2");
-        l.warehouse = warehouse;
-        l.item = item;
-        l.quantity = *Decimal::parse(quantity);
-        l.price = QVariant::fromValue(dec("2"));
-        return l;
+        return newLine(order, item, quantity, "2");
     }
 };
 
 TEST_F(ConcurrentAcceptanceTest, TheSameLineOnTwoWorkstationsIsAddedOnce)
 {
     const long long item = newItem();
-    const ReceiptLine l = line(newOrder(), item, "3");
+    const long long l = line(newOrder(), item, "3");
     const auto outcomes = acceptAtOnce({l, l});
     EXPECT_EQ(outcomes[0].error + outcomes[1].error, "");
     EXPECT_EQ(int(outcomes[0].accepted) + int(outcomes[1].accepted), 1);
@@ -96,7 +73,7 @@ TEST_F(ConcurrentAcceptanceTest, FirstAcceptancesOfOneItemMakeOneStockRowWithThe
 {
     const long long item = newItem();
     const long long order = newOrder();
-    std::vector<ReceiptLine> lines;
+    std::vector<long long> lines;
     for (const char* quantity : {"1", "2.5", "3", "4.25", "5", "6"})
         lines.push_back(line(order, item, quantity));
     const auto outcomes = acceptAtOnce(lines);
@@ -111,15 +88,16 @@ TEST_F(ConcurrentAcceptanceTest, FirstAcceptancesOfOneItemMakeOneStockRowWithThe
 
 TEST_F(WarehouseTest, ARefusedStockChangeLeavesTheLineUnaccepted)
 {
-    const long long item = newItem();
-    ReceiptLine l;
-    l.id = newLine(newOrder(), item, "1", "1");
-    l.warehouse = -5;   // no such warehouse: the stock row is refused
-    l.item = item;
-    l.quantity = Decimal::fromInt(1);
+    const long long order = newOrder();
+    const long long l = newLine(order, newItem(), "1", "1");
+    // An order without a warehouse: the stock row is refused.
+    Command noWarehouse(db.get());
+    noWarehouse.setSql("update stk_stocks.stock_in set id_department = null where id = :id");
+    noWarehouse.setParam("id", order);
+    noWarehouse.execute();
     EXPECT_THROW(acceptIntoStock(*db, l), DbError);
     EXPECT_FALSE(db->inTransaction());
-    EXPECT_EQ(value("select accept::text from stk_stocks.spec_in where id = :id", l.id), "false");
+    EXPECT_EQ(value("select accept::text from stk_stocks.spec_in where id = :id", l), "false");
 }
 
 }  // namespace
