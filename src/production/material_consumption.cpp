@@ -3,6 +3,7 @@
 #include "app/form_registry.h"
 #include "connection/data_module.h"
 #include "data/number_text.h"
+#include "production/shift_record_change.h"
 #include "production/shift_record_editor.h"
 #include "widgets/dialogs.h"
 #include "widgets/edits.h"
@@ -194,11 +195,14 @@ void TForm24::Button1Click()
         Dialogs::error(this, QStringLiteral("Расход ТМЦ не может быть 0!"));
         return;
     }
-    smena_gds_use.setParam("id_smena", editor().id_smena);
-    smena_gds_use.setParam("id_gds_use", id_gds_use);
-    smena_gds_use.setParam("f_qty_use", quantity.toString());
-    smena_gds_use.execute();
-    accept();
+    const bool added = changeShiftRecord(this, dm().ADO_DB, editor().id_smena, [&] {
+        smena_gds_use.setParam("id_smena", editor().id_smena);
+        smena_gds_use.setParam("id_gds_use", id_gds_use);
+        smena_gds_use.setParam("f_qty_use", quantity.toString());
+        smena_gds_use.execute();
+        return QString();
+    });
+    if (added) accept();
 }
 
 void TForm24::Button2Click() { reject(); }
