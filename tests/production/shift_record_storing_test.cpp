@@ -230,6 +230,32 @@ TEST_F(ShiftRecordStoringTest, ChangeIsBoundByTheLineOnItsOwnOperation)
     }
 }
 
+// Two workstations raise packing on one line of 40 at once: the other's save of 30 more is not
+// yet committed when Запись binds this record of 10; Запись waits for it and then refuses 40.
+TEST_F(ShiftRecordStoringTest, ChangesOfOneLineAreBoundOneAfterAnother)
+{
+    const QDate day(2043, 6, 7);
+    const long long packing = addRecord(linePlain, 0, "10", day, 8, kPacking);
+    openChange(packing, day);
+    editor->Edit3->setText("40");
+    DialogsRecorder dialogs;
+    QString error;
+    const bool waited = sqltest::race(
+        forms().DataModule6->ADO_DB,
+        [&](Connection& other) {   // the other workstation's Запись: the line first, then its record
+            sqltest::exec(other, "select id from mnf_doc.doc_item where id = :l for no key update", {{"l", linePlain}});
+            sqltest::exec(other, "insert into accounts_dep.smena(w_id, i_id, o_id, kol_vo, data, smena, id_doc, id_doc_item) "
+                                 "values(:w, :p, :o, 30, :day, 1, :d, :l)",
+                          {{"w", kWorker}, {"p", product}, {"o", kPacking}, {"day", day}, {"d", doc}, {"l", linePlain}});
+        },
+        [&] { editor->Button1->click(); }, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(dialogs.texts(), QStringList{kTooMany});
+    EXPECT_EQ(column(packing, "kol_vo").toString(), "10");
+    editor->Button2->click();
+}
+
 // Another workstation accepts the record while its editor is open: Запись waits for the
 // acceptance, then refuses with the error box and keeps what the user typed; the accepted
 // record and its time-sheet cell keep their own values.
