@@ -74,7 +74,8 @@ TForm11::TForm11(QWidget* parent)
 
     v_mnf_requisition.setSql(kRequisitionsSql);
     v_mnf_requisition_item.setSql(kRequisitionLinesSql);
-    id_gds.setSql("select id_gds as id, *\nfrom accounts_dep.v_mnf_req_gds req_gds");
+    // Products by name, as the requisitions are listed; the grouped view has no order of its own.
+    id_gds.setSql("select id_gds as id, *\nfrom accounts_dep.v_mnf_req_gds req_gds order by s_caption, id_gds_color");
     get_doc_by_gds.setSql("select * from accounts_dep.get_doc_item_by_gds(:id_gds, :id_gds_color);");
     smena_gds_use.setSql("select sgu.id as id\n"
                          "      ,vcgi.s_caption\n"

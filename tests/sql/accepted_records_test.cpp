@@ -18,14 +18,23 @@ protected:
     {
         db = test_db::open();
         purgeShiftRecords(*db, "extract(year from data) = 2044");
+        // A material of its own, so that suites reading the stock at the same time see nothing.
+        if (material == 0)
+            material = insertId(*db, "insert into cmn_gds_and_srv.gds_and_srv(s_caption) "
+                                     "values('Материал принятых записей (тест)') returning id");
         record = insertId(*db, "insert into accounts_dep.smena(w_id, i_id, o_id, kol_vo, data, smena, time) "
                                "values(5, 1, 1, 4, date '2044-03-02', 1, 8) returning id");
         consumption = insertId(*db, "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) "
-                                    "values(:s, 14, 1) returning id", {{"s", record}});
+                                    "values(:s, :m, 1) returning id", {{"s", record}, {"m", material}});
         crew = insertId(*db, "insert into accounts_dep.person_temp(id_smena, id_person) values(:s, 17) returning id",
                         {{"s", record}});
     }
-    void TearDown() override { purgeShiftRecords(*db, "extract(year from data) = 2044"); }
+    void TearDown() override
+    {
+        purgeShiftRecords(*db, "extract(year from data) = 2044");
+        exec(*db, "delete from cmn_gds_and_srv.gds_and_srv where id = :m", {{"m", material}});
+        material = 0;
+    }
 
     // Acceptance marks the record last, and may write other columns with the mark.
     void accept(Connection& c) { exec(c, "update accounts_dep.smena set ok = 'ok', prize = 1 where id = :r", {{"r", record}}); }
@@ -35,18 +44,18 @@ protected:
     std::string tried(const char* sql)
     {
         Transaction attempt(*db);
-        return errorState(*db, QString::fromUtf8(sql), {{"r", record}, {"u", consumption}, {"p", crew}});
+        return errorState(*db, QString::fromUtf8(sql), {{"r", record}, {"u", consumption}, {"p", crew}, {"m", material}});
     }
 
     std::unique_ptr<Connection> db;
-    long long record = 0, consumption = 0, crew = 0;
+    long long material = 0, record = 0, consumption = 0, crew = 0;
 };
 
 const char* const kChanges[] = {
     "update accounts_dep.smena set kol_vo = 9 where id = :r",
     "update accounts_dep.smena set time = 3, ok = 'no' where id = :r",
     "delete from accounts_dep.smena where id = :r",
-    "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) values(:r, 14, 2)",
+    "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) values(:r, :m, 2)",
     "update accounts_dep.smena_gds_use set f_qty_use = 5 where id = :u",
     "update accounts_dep.smena_gds_use set id_smena = :r where id = :u",
     "delete from accounts_dep.smena_gds_use where id = :u",
@@ -75,7 +84,7 @@ TEST_F(AcceptedRecordsTest, NothingIsMovedOntoAnAcceptedRecord)
     const long long other = insertId(*db, "insert into accounts_dep.smena(w_id, i_id, o_id, kol_vo, data, smena) "
                                           "values(5, 1, 1, 4, date '2044-03-03', 1) returning id");
     const long long otherUse = insertId(*db, "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) "
-                                             "values(:s, 14, 1) returning id", {{"s", other}});
+                                             "values(:s, :m, 1) returning id", {{"s", other}, {"m", material}});
     accept(*db);
     Transaction attempt(*db);
     EXPECT_EQ(errorState(*db, "update accounts_dep.smena_gds_use set id_smena = :r where id = :u",
@@ -96,7 +105,7 @@ TEST_F(AcceptedRecordsTest, ARecordNotYetAcceptedGoesWithItsRows)
 TEST_F(AcceptedRecordsTest, AChangeRacingTheAcceptanceIsRefused)
 {
     for (const char* sql : {"update accounts_dep.smena set kol_vo = 9 where id = :r",
-                            "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) values(:r, 14, 2)",
+                            "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) values(:r, :m, 2)",
                             "delete from accounts_dep.smena_gds_use where id = :u",
                             "insert into accounts_dep.person_temp(id_smena, id_person) values(:r, 28)"}) {
         SCOPED_TRACE(sql);
