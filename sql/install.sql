@@ -499,6 +499,60 @@ CREATE INDEX smena_gds_use_gds_idx ON accounts_dep.smena_gds_use (id_gds_use);
 CREATE TRIGGER person_keep_worker BEFORE DELETE ON cmn_contractor.person
     FOR EACH ROW EXECUTE FUNCTION cmn_contractor.person__keep_worker();
 
+-- An accepted shift record is final: its consumption has left the stock and its pieces and
+-- hours are booked, so neither the record nor its consumption nor its crew changes any more.
+-- Acceptance itself (ok becoming 'ok') is the record's last change; whatever acceptance does
+-- to the consumption it does before it marks the record.
+CREATE FUNCTION accounts_dep.smena__keep_accepted() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF OLD.ok = 'ok' THEN
+        RAISE EXCEPTION 'Запись смены % уже принята, изменить или удалить её нельзя. Обновите журнал.', OLD.id
+            USING ERRCODE = 'object_not_in_prerequisite_state';
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END $$;
+COMMENT ON FUNCTION accounts_dep.smena__keep_accepted() IS 'Refuses to change or delete an accepted shift record';
+CREATE TRIGGER smena_keep_accepted BEFORE UPDATE OR DELETE ON accounts_dep.smena
+    FOR EACH ROW EXECUTE FUNCTION accounts_dep.smena__keep_accepted();
+
+-- The record a consumption or crew row belongs to (before and after) is read under a share
+-- lock: an acceptance in flight is waited for, and one that follows waits for this change.
+-- A record deleted in this transaction is not found, so its rows go with it.
+CREATE FUNCTION accounts_dep.smena_rows__keep_accepted() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+    v_ids integer[];
+    v_id  integer;
+BEGIN
+    IF TG_OP <> 'INSERT' THEN
+        v_ids := v_ids || OLD.id_smena;
+    END IF;
+    IF TG_OP <> 'DELETE' THEN
+        v_ids := v_ids || NEW.id_smena;
+    END IF;
+    PERFORM 1 FROM accounts_dep.smena s WHERE s.id = ANY (v_ids) ORDER BY s.id FOR SHARE;
+    SELECT s.id INTO v_id FROM accounts_dep.smena s
+    WHERE s.id = ANY (v_ids) AND s.ok = 'ok'
+    ORDER BY s.id LIMIT 1;
+    IF v_id IS NOT NULL THEN
+        RAISE EXCEPTION 'Запись смены % уже принята, её расход и бригада не меняются. Обновите журнал.', v_id
+            USING ERRCODE = 'object_not_in_prerequisite_state';
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END $$;
+COMMENT ON FUNCTION accounts_dep.smena_rows__keep_accepted() IS 'Refuses to change the consumption or the crew of an accepted shift record';
+CREATE TRIGGER smena_gds_use_keep_accepted BEFORE INSERT OR UPDATE OR DELETE ON accounts_dep.smena_gds_use
+    FOR EACH ROW EXECUTE FUNCTION accounts_dep.smena_rows__keep_accepted();
+CREATE TRIGGER person_temp_keep_accepted BEFORE INSERT OR UPDATE OR DELETE ON accounts_dep.person_temp
+    FOR EACH ROW EXECUTE FUNCTION accounts_dep.smena_rows__keep_accepted();
+
 -- ---------------------------------------------------------------------------------------
 -- Build stamp and decimal separator
 -- ---------------------------------------------------------------------------------------
@@ -576,16 +630,23 @@ CREATE VIEW cmn_department.v_department AS
     SELECT d.id::numeric(15,0), d.s_caption FROM cmn_department.department d;
 COMMENT ON VIEW cmn_department.v_department IS 'Every department that can be a parent, plus the root row 0 "(нет)"';
 
+-- What a requisition line made on each operation: the good pieces (quantity less defects) of
+-- its records there. Every piece of the line passes each operation of its process, so on no
+-- operation may the line make more than it asks; a shift record's change is bound by this too.
+CREATE VIEW mnf_doc.v_doc_item_op_made AS
+    SELECT s.id_doc_item, s.o_id, o.id_state, sum(s.kol_vo - s.brak) AS f_qty_made
+    FROM accounts_dep.smena s
+    JOIN mnf_operation.operation o ON o.id = s.o_id
+    GROUP BY s.id_doc_item, s.o_id, o.id_state;
+COMMENT ON VIEW mnf_doc.v_doc_item_op_made IS 'Good pieces made per requisition line and operation';
+
 -- Quantity of a requisition line already made: its output is counted at the finished-product
 -- operations (kind 0); several finishing operations see the same pieces, so the largest counts.
 CREATE FUNCTION mnf_doc.doc_item_made(p_id_doc_item numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce(max(per_op.qty), 0)
-    FROM (SELECT sum(s.kol_vo - s.brak) AS qty
-          FROM accounts_dep.smena s
-          JOIN mnf_operation.operation o ON o.id = s.o_id
-          WHERE s.id_doc_item = p_id_doc_item AND o.id_state = 0
-          GROUP BY s.o_id) per_op
+    SELECT coalesce(max(m.f_qty_made), 0)
+    FROM mnf_doc.v_doc_item_op_made m
+    WHERE m.id_doc_item = p_id_doc_item AND m.id_state = 0
 $$;
 COMMENT ON FUNCTION mnf_doc.doc_item_made(numeric) IS 'Pieces of a requisition line made so far (largest output of its finishing operations)';
 
@@ -802,22 +863,45 @@ BEGIN
 END $$;
 COMMENT ON FUNCTION accounts_dep.get_reminder_qty_by_smena(numeric, numeric, text) IS 'One row: the free quantity of a material (''free''), or the quantity reserved for the record''s requisition (''reserved'')';
 
--- Sets a worker's day cell of the time-sheet to the hours of their records of that shift and day.
+-- Every writer of a time-sheet month row (worker, shift, month, year) takes this lock first and
+-- holds it to the end of its transaction, so that the cells of one month row are summed one
+-- writer after another on every workstation and in every routine.
+CREATE FUNCTION accounts_dep.h_tabel_lock_month(p_w_id integer, p_smena integer, p_day date) RETURNS void
+LANGUAGE sql AS $$
+    SELECT pg_advisory_xact_lock(hashtextextended(
+        'accounts_dep.h_tabel ' || p_w_id || ' ' || p_smena || ' ' || extract(month FROM p_day)::integer
+        || ' ' || extract(year FROM p_day)::integer, 0))
+$$;
+COMMENT ON FUNCTION accounts_dep.h_tabel_lock_month(integer, integer, date) IS 'Transaction lock on a worker''s time-sheet month row of a shift';
+
+-- Sets a worker's day cell of the time-sheet to the hours of their records of that shift and
+-- day. The sum is taken only once the month row's lock is held: every writer that held it
+-- before has committed, so its records count. The caller changes its records first, in the
+-- same transaction. The month row is created when the day has a record.
 CREATE FUNCTION accounts_dep.h_tabel_refresh_day(p_w_id integer, p_smena integer, p_day date) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
-    v_hours integer;
-    v_col   text := 'd' || extract(day FROM p_day)::integer;
+    v_hours   integer;
+    v_records bigint;
+    v_month   integer := extract(month FROM p_day)::integer;
+    v_year    integer := extract(year FROM p_day)::integer;
 BEGIN
-    SELECT coalesce(sum(s.time), 0) INTO v_hours FROM accounts_dep.smena s
+    IF p_day IS NULL THEN
+        RAISE EXCEPTION 'Не задана дата табеля' USING ERRCODE = 'null_value_not_allowed';
+    END IF;
+    PERFORM accounts_dep.h_tabel_lock_month(p_w_id, p_smena, p_day);
+    SELECT coalesce(sum(s.time), 0), count(*) INTO v_hours, v_records FROM accounts_dep.smena s
     WHERE s.w_id = p_w_id AND s.smena = p_smena AND s.data = p_day;
-    INSERT INTO accounts_dep.h_tabel (smena, w_id, month, year)
-    VALUES (p_smena, p_w_id, extract(month FROM p_day), extract(year FROM p_day))
-    ON CONFLICT DO NOTHING;
-    EXECUTE format('UPDATE accounts_dep.h_tabel SET %I = $1 WHERE w_id = $2 AND smena = $3 AND month = $4 AND year = $5', v_col)
-    USING v_hours, p_w_id, p_smena, extract(month FROM p_day)::integer, extract(year FROM p_day)::integer;
+    IF v_records > 0 THEN
+        INSERT INTO accounts_dep.h_tabel (smena, w_id, month, year)
+        VALUES (p_smena, p_w_id, v_month, v_year)
+        ON CONFLICT DO NOTHING;
+    END IF;
+    EXECUTE format('UPDATE accounts_dep.h_tabel SET %I = $1 WHERE w_id = $2 AND smena = $3 AND month = $4 AND year = $5',
+                   'd' || extract(day FROM p_day)::integer)
+    USING v_hours, p_w_id, p_smena, v_month, v_year;
 END $$;
-COMMENT ON FUNCTION accounts_dep.h_tabel_refresh_day(integer, integer, date) IS 'Time-sheet day cell := hours of the worker''s records of that shift and day';
+COMMENT ON FUNCTION accounts_dep.h_tabel_refresh_day(integer, integer, date) IS 'Time-sheet day cell := hours of the worker''s records of that shift and day, under the month row''s lock';
 
 -- Divides a record's output among its crew: every crew member (other than the record's own
 -- worker) gets a copy of the record with an equal share of the quantity and the defects; the

@@ -4,6 +4,7 @@
 #include "connection/data_module.h"
 #include "data/number_text.h"
 #include "db/stock_refusal.h"
+#include "production/shift_record_change.h"
 #include "production/shift_record_editor.h"
 #include "widgets/dialogs.h"
 #include "widgets/edits.h"
@@ -195,11 +196,15 @@ void TForm24::Button1Click()
         Dialogs::error(this, QStringLiteral("Расход ТМЦ не может быть 0!"));
         return;
     }
-    smena_gds_use.setParam("id_smena", editor().id_smena);
-    smena_gds_use.setParam("id_gds_use", id_gds_use);
-    smena_gds_use.setParam("f_qty_use", quantity.toString());
+    bool added = false;
     try {
-        smena_gds_use.execute();
+        added = changeShiftRecord(this, dm().ADO_DB, editor().id_smena, [&] {
+            smena_gds_use.setParam("id_smena", editor().id_smena);
+            smena_gds_use.setParam("id_gds_use", id_gds_use);
+            smena_gds_use.setParam("f_qty_use", quantity.toString());
+            smena_gds_use.execute();
+            return QString();
+        });
     } catch (const DbError& e) {
         if (!isStockShortage(e)) throw;
         // Another workstation booked the material since the remainders were read: they are
@@ -213,7 +218,7 @@ void TForm24::Button1Click()
                          e);
         return;
     }
-    accept();
+    if (added) accept();
 }
 
 void TForm24::Button2Click() { reject(); }

@@ -75,7 +75,8 @@ TForm11::TForm11(QWidget* parent)
 
     v_mnf_requisition.setSql(kRequisitionsSql);
     v_mnf_requisition_item.setSql(kRequisitionLinesSql);
-    id_gds.setSql("select id_gds as id, *\nfrom accounts_dep.v_mnf_req_gds req_gds");
+    // Products by name, as the requisitions are listed; the grouped view has no order of its own.
+    id_gds.setSql("select id_gds as id, *\nfrom accounts_dep.v_mnf_req_gds req_gds order by s_caption, id_gds_color");
     get_doc_by_gds.setSql("select * from accounts_dep.get_doc_item_by_gds(:id_gds, :id_gds_color);");
     smena_gds_use.setSql("select sgu.id as id\n"
                          "      ,vcgi.s_caption\n"
@@ -95,10 +96,8 @@ TForm11::TForm11(QWidget* parent)
     del_person.setSql("delete from accounts_dep.person_temp where id=:id");
     save_all.setSql("select accounts_dep.divide_between_person(:s_id)");
     smena_stored.setSql(
-        "select s.w_id, s.smena, s.data, s.kol_vo, s.color, s.id_gds_use, s.id_doc, s.id_doc_item, "
-        "coalesce(ri.f_qty, 0) as f_qty_rest "
-        "from accounts_dep.smena s left join accounts_dep.v_mnf_requisition_item ri on ri.id = s.id_doc_item "
-        "where s.id = :id_smena");
+        "select s.w_id, s.smena, s.data, s.kol_vo, s.brak, s.o_id, s.color, s.id_gds_use, s.id_doc, s.id_doc_item "
+        "from accounts_dep.smena s where s.id = :id_smena");
     picked_operation.setSql(
         "select ii.marka, ot.s_caption as vid, o.id_state as naimen, o.id_inventory_items, o.price "
         "from mnf_operation.operation o "

@@ -98,7 +98,7 @@ public:
     Command del_person;
     Command save_all;
     Command SmenaIU;
-    Query smena_stored;        // the stored record: former cell, own columns, its line's rest
+    Query smena_stored;        // the stored record: former cell, own columns, line and operation
     Query picked_operation;    // the caption parts and price of an operation
 
     bool byProduct() const;   // mode "По ТМЦ "

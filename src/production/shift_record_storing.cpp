@@ -3,10 +3,10 @@
 #include "app/form_registry.h"
 #include "connection/data_module.h"
 #include "data/db_error.h"
-#include "data/transaction.h"
 #include "data/number_text.h"
 #include "production/material_consumption.h"
 #include "production/production_journal.h"
+#include "production/shift_record_change.h"
 #include "production/timesheet_day.h"
 #include "widgets/data_grid.h"
 #include "widgets/date_picker.h"
@@ -35,6 +35,25 @@ void reopenAtSameRow(Query& list)
     if (!list.isEmpty() && recNo > 0) list.setRecNo(recNo);
 }
 
+// Good pieces the requisition line still takes on the operation: what it asks less what the
+// operation made of it (mnf_doc.v_doc_item_op_made, the line's one measure of what is made).
+// The line is locked first, so that records of one line are bound one after another.
+Decimal lineRestOnOperation(Connection& db, int line, int operation)
+{
+    Query lock(&db);
+    lock.setSql("select id from mnf_doc.doc_item where id = :line for no key update");
+    lock.setParam("line", line);
+    lock.open();
+    Query rest(&db);
+    rest.setSql("select di.f_qty - coalesce(m.f_qty_made, 0) as f_qty_rest from mnf_doc.doc_item di "
+                "left join mnf_doc.v_doc_item_op_made m on m.id_doc_item = di.id and m.o_id = :o_id "
+                "where di.id = :line");
+    rest.setParam("line", line);
+    rest.setParam("o_id", operation);
+    rest.open();
+    return rest.isEmpty() ? Decimal() : rest.field("f_qty_rest").asDecimal();
+}
+
 }  // namespace
 
 bool TForm11::headerComplete() const
@@ -58,27 +77,26 @@ void TForm11::Button1Click()
                                   QStringLiteral("Кол-во должно быть числом!")};
     const std::optional<Decimal> quantity = readNumber(this, Edit3, quantityRule);
     if (!quantity) return;
+    const Decimal good = *quantity - Decimal::fromInt(Edit4->text().trimmed().toLongLong());
     const bool inserting = Tag == 1 && id_smena == 0;
-    timesheet::DayCell former;
-    if (!inserting) {
-        // A change may keep what it already has: the line's rest plus the record's own stored
-        // quantity, both as they are now.
-        readStoredRecord();
-        f_qty_need = smena_stored.field("f_qty_rest").asDecimal() + smena_stored.field("kol_vo").asDecimal();
-        former = {smena_stored.field("w_id").asInt(), smena_stored.field("smena").asInt(),
-                  smena_stored.field("data").asDate()};
-        smena_stored.close();
-    }
-    if (*quantity > f_qty_need) {
-        Dialogs::error(this, QStringLiteral("Количество изделий не может быть больше требуемого!"));
-        return;
-    }
-
     const timesheet::DayCell current{w_id, currentShift(), DTimeP->date()};
     Connection& db = dm().ADO_DB;
     int insertedId = 0;
-    {
-        Transaction transaction(db);
+    const bool stored = changeShiftRecord(this, db, inserting ? 0 : id_smena, [&]() -> QString {
+        timesheet::DayCell former;
+        int line = id_doc_item, operation = o_id;
+        Decimal ownGood;   // what the stored record already counts on its line and operation
+        if (!inserting) {
+            readStoredRecord();
+            former = {smena_stored.field("w_id").asInt(), smena_stored.field("smena").asInt(),
+                      smena_stored.field("data").asDate()};
+            line = smena_stored.field("id_doc_item").asInt();
+            operation = smena_stored.field("o_id").asInt();
+            ownGood = smena_stored.field("kol_vo").asDecimal() - smena_stored.field("brak").asDecimal();
+            smena_stored.close();
+        }
+        if (good > lineRestOnOperation(db, line, operation) + ownGood)
+            return QStringLiteral("Количество изделий не может быть больше требуемого!");
         if (inserting) {
             insertedId = insertRecord(*quantity);
             timesheet::updateAfterSave(db, current);
@@ -86,8 +104,9 @@ void TForm11::Button1Click()
             updateRecord(*quantity);
             timesheet::updateAfterChange(db, former, current);
         }
-        transaction.commit();
-    }
+        return QString();
+    });
+    if (!stored) return;
     if (inserting) id_smena = insertedId;
     rereadJournal(inserting);
     if (inserting) {
@@ -203,9 +222,13 @@ void TForm11::Button5Click()
 void TForm11::Button6Click()
 {
     if (smena_gds_use.isEmpty()) return;
-    SmenaIU.setSql("delete from accounts_dep.smena_gds_use where id=:id");
-    SmenaIU.setParam("id", smena_gds_use.field("id").asInt64());
-    SmenaIU.execute();
+    const long long row = smena_gds_use.field("id").asInt64();
+    changeShiftRecord(this, dm().ADO_DB, id_smena, [&] {
+        SmenaIU.setSql("delete from accounts_dep.smena_gds_use where id=:id");
+        SmenaIU.setParam("id", row);
+        SmenaIU.execute();
+        return QString();
+    });
     reopenAtSameRow(smena_gds_use);
 }
 
@@ -215,9 +238,12 @@ void TForm11::Button7Click()
     if (!pickPerson(true)) return;
     fio_smena_gds.close();
     try {
-        ins_person.setParam("s_id", id_smena);
-        ins_person.setParam("p_id", p_id);
-        ins_person.execute();
+        changeShiftRecord(this, dm().ADO_DB, id_smena, [this] {
+            ins_person.setParam("s_id", id_smena);
+            ins_person.setParam("p_id", p_id);
+            ins_person.execute();
+            return QString();
+        });
     } catch (const DbError&) {
         Dialogs::error(this, QStringLiteral("Невозможно сохранить данные в БД!"));
     }
@@ -229,8 +255,12 @@ void TForm11::Button8Click()
 {
     if (!fio_smena_gds.isOpen() || fio_smena_gds.isEmpty()) return;
     if (!Dialogs::question(this, QStringLiteral("Удаление"), QStringLiteral("Удалить строку?"))) return;
-    del_person.setParam("id", fio_smena_gds.field("id").asInt64());
-    del_person.execute();
+    const long long member = fio_smena_gds.field("id").asInt64();
+    changeShiftRecord(this, dm().ADO_DB, id_smena, [&] {
+        del_person.setParam("id", member);
+        del_person.execute();
+        return QString();
+    });
     reopenAtSameRow(fio_smena_gds);
 }
 

@@ -8,13 +8,14 @@ class Connection;
 // column d<day> of the row (worker, shift, month, year) holds the hours (`time`) of that
 // worker's shift records of that shift and day.
 //
-// Callers run these inside the transaction that changed the shift records, so that the cell
-// and the records commit or fail together: the journal after a deletion, the shift record
-// editor after a save (and, when a change moved a record, for its former cell too). Each call
-// is its own savepoint there, and takes a transaction-scoped lock on (worker, shift, month,
-// year): the updates of one month row run one after another on every workstation, so the
-// first saves of a month never race to insert the row, and the last writer's sum sees the
-// other's committed records. Every call throws DbError; std::invalid_argument for a null date.
+// Callers run these inside the transaction that changed the shift records, after changing
+// them, so that the cell and the records commit or fail together: the journal after a deletion,
+// the shift record editor after a save (and, when a change moved a record, for its former cell
+// too). The cell is summed by the server (accounts_dep.h_tabel_refresh_day), the same routine
+// its own crew division uses: it takes the month row's transaction lock first and sums after,
+// so writers of one month row run one after another on every workstation and the last one's
+// sum sees the others' committed records. Every call throws DbError; std::invalid_argument for
+// a null date.
 namespace timesheet {
 
 struct DayCell {
@@ -29,17 +30,13 @@ struct DayCell {
 // worker has none yet for that shift (the other days keep the table's defaults).
 void updateAfterSave(Connection& connection, const DayCell& cell);
 
-// After a record was deleted: the cell := the day's sum (0 when no record is left). A missing
-// month row is not created.
+// After a record was deleted: the cell := the day's sum (0 when no record is left). A month
+// row is created only for a day that still has records.
 void updateAfterDeletion(Connection& connection, const DayCell& cell);
 
 // After a stored record was changed from `former` to `current`: `current` as after a save,
 // and, when the change moved the record to another worker, shift or day, `former` as after a
 // deletion, so that the old cell loses the hours that moved away.
 void updateAfterChange(Connection& connection, const DayCell& former, const DayCell& current);
-
-// The hours of the worker's records of that shift and day; 0 when there is none. A sum beyond
-// the cell's range is left to the server to refuse, never cut on the way.
-long long daySum(Connection& connection, const DayCell& cell);
 
 }  // namespace timesheet

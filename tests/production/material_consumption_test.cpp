@@ -1,6 +1,6 @@
 // The material window of a stored shift record: the suggested quantity from the norm, the
 // norm and stock bounds with their offers, a material without a norm, and two rows of one
-// material bounded together.
+// material bounded together, and consumption of a record accepted meanwhile.
 #include "production/material_consumption.h"
 #include "shift_record_fixture.h"
 #include "support/concurrent_sessions.h"
@@ -20,6 +20,8 @@ const QString kAboveNorm =
     QStringLiteral("Расход ТМЦ не может быть больше остатка по партии! Расходовать весь остаток по партии?");
 const QString kAboveStock = QStringLiteral("Расход ТМЦ не может быть больше партии! Расходовать весь остаток по партии?");
 const QString kZero = QStringLiteral("Расход ТМЦ не может быть 0!");
+const QString kAcceptedMeanwhile =
+    QStringLiteral("Запись смены уже принята другим пользователем и больше не меняется. Закройте окно и обновите журнал.");
 constexpr int kSheet = 14;   // the material of the rack's tech process, with no norm for the product
 
 class MaterialConsumptionTest : public ShiftRecordTest {
@@ -208,6 +210,40 @@ TEST_F(MaterialConsumptionTest, TheSameFreeQuantityIsNotBookedTwice)
     EXPECT_EQ(sqltest::real(*db, "select sum(f_qty_use) from accounts_dep.smena_gds_use where id_gds_use = :m",
                             {{"m", material}}),
               61.4);
+}
+
+// Another workstation accepts the record while the material window is open: its Запись waits
+// for the acceptance, then refuses and stays open with the typed quantity; nothing is added.
+TEST_F(MaterialConsumptionTest, NoConsumptionIsAddedToARecordAcceptedMeanwhile)
+{
+    DialogsRecorder dialogs;
+    addConsumption([&](TForm24* w) {
+        ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, kLightGrey));
+        w->Edit7->setText("6");
+        EXPECT_TRUE(acceptedMeanwhile(record, [w] { w->Button1->click(); }));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->Edit7->text(), "6");
+        w->Button2->click();
+    });
+    EXPECT_EQ(dialogs.texts(), QStringList{kAcceptedMeanwhile});
+    EXPECT_TRUE(used(kLightGrey).isEmpty());
+}
+
+// The consumption row of a record being accepted stays: its Удалить waits for the acceptance,
+// which wrote the row off the stock, and then refuses.
+TEST_F(MaterialConsumptionTest, ConsumptionOfARecordAcceptedMeanwhileStays)
+{
+    const long long material = addMaterial(QStringLiteral("Материал записи смены (тест)"));
+    sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 10)", {{"m", material}});
+    sqltest::exec(*db, "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) values(:s, :m, 4)",
+                  {{"s", record}, {"m", material}});
+    editor->smena_gds_use.close();
+    editor->smena_gds_use.open();
+    DialogsRecorder dialogs;
+    EXPECT_TRUE(acceptedMeanwhile(record, [this] { editor->Button6Click(); }));
+    EXPECT_EQ(dialogs.texts(), QStringList{kAcceptedMeanwhile});
+    EXPECT_EQ(used(material), QList<double>{4});
+    EXPECT_EQ(sqltest::real(*db, "select count from stk_stocks.stock where id_ii = :m", {{"m", material}}), 6.0);
 }
 
 }  // namespace

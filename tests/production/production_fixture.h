@@ -18,15 +18,20 @@ protected:
         app_fixture::ensureWindows();
         dm = forms().DataModule6;
         db = test_db::open();
-        sqltest::exec(*db, "delete from accounts_dep.smena where extract(year from data) in (2041, 2042)");
+        sqltest::purgeShiftRecords(*db, "extract(year from data) in (2041, 2042)");
         sqltest::exec(*db, "delete from accounts_dep.h_tabel where year in (2041, 2042)");
     }
 
     // A record of the demo operation 1 (its item and price), not accepted unless told.
     long long newRecord(int worker, QDate day, int shift, int hours, const QString& ok = "no")
     {
+        return newRecordOn(*db, worker, day, shift, hours, ok);
+    }
+    // The same, stored through a connection of another workstation.
+    static long long newRecordOn(Connection& c, int worker, QDate day, int shift, int hours, const QString& ok = "no")
+    {
         return sqltest::insertId(
-            *db,
+            c,
             "insert into accounts_dep.smena(w_id, i_id, o_id, cena, kol_vo, data, smena, time, ok) "
             "select :w, o.id_inventory_items, o.id, o.price, 5, :d, :s, :t, :ok "
             "from mnf_operation.operation o where o.id = 1 returning id",

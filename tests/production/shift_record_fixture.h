@@ -24,6 +24,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <functional>
 #include <gtest/gtest.h>
 
 class ShiftRecordTest : public ::testing::Test {
@@ -31,6 +32,8 @@ protected:
     static constexpr int kWorker = 5;          // Попов Д. С., worker key 5
     static constexpr int kCrewMember = 17;     // Павлов К. А.
     static constexpr int kCutting = 1;         // "Резка" of the rack СТ-1800, kind 1, 12.5
+    static constexpr int kAssembly = 5;        // the rack's finishing operations (kind 0)
+    static constexpr int kPacking = 6;
     static constexpr int kRack = 1;            // Стеллаж СТ-1800
     static constexpr int kLightGrey = 21;      // paint RAL 7035, a colour
 
@@ -54,7 +57,7 @@ protected:
 
     void TearDown() override
     {
-        sqltest::exec(*db, "delete from accounts_dep.smena where id_doc = :d or i_id = :p", {{"d", doc}, {"p", product}});
+        sqltest::purgeShiftRecords(*db, "id_doc = :d or i_id = :p", {{"d", doc}, {"p", product}});
         sqltest::exec(*db, "delete from accounts_dep.h_tabel where year = 2043");
         sqltest::exec(*db, "delete from stk_stocks.reserve where id_doc = :d", {{"d", doc}});
         sqltest::exec(*db, "delete from mnf_doc.doc where id = :d", {{"d", doc}});
@@ -76,15 +79,40 @@ protected:
     }
 
     // A stored record of the product on a line of the test requisition, as the journal lists it.
-    long long addRecord(long long line, int colour, const QString& quantity, QDate day, int hours = 8)
+    long long addRecord(long long line, int colour, const QString& quantity, QDate day, int hours = 8,
+                        int operation = kCutting)
     {
         return sqltest::insertId(
             *db,
             "insert into accounts_dep.smena(w_id, i_id, o_id, cena, kol_vo, brak, data, smena, color, time, ok, "
             "id_doc, id_doc_item, id_gds_use) values(:w, :p, :o, 12.5, :q, 0, :day, 1, :c, :h, 'no', :d, :l, :g) "
             "returning id",
-            {{"w", kWorker}, {"p", product}, {"g", product}, {"o", kCutting}, {"q", quantity}, {"day", day}, {"c", colour},
-             {"h", hours}, {"d", doc}, {"l", line}});
+            {{"w", kWorker}, {"p", product}, {"g", product}, {"o", operation}, {"q", quantity}, {"day", day},
+             {"c", colour}, {"h", hours}, {"d", doc}, {"l", line}});
+    }
+
+    // The journal's "Изменить" on a stored record of that day: the editor opens for a change.
+    void openChange(long long record, QDate day)
+    {
+        journal->DateT->setDate(day);
+        journal->DateTChange();
+        ASSERT_TRUE(journal->CurrentQuery->locate("id", record));
+        editor->openForChange(*journal->CurrentQuery);
+    }
+
+    // Another workstation accepts the record while `act` runs here; true when `act` waited
+    // for the acceptance to commit.
+    bool acceptedMeanwhile(long long record, const std::function<void()>& act)
+    {
+        QString error;
+        const bool waited = sqltest::race(
+            forms().DataModule6->ADO_DB,
+            [record](Connection& other) {
+                sqltest::exec(other, "select accounts_dep.smena__accept_row_hwo(:id)", {{"id", record}});
+            },
+            act, &error);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        return waited;
     }
 
     // A material item (kind 2) that only this test uses.

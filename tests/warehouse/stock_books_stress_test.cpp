@@ -82,8 +82,9 @@ protected:
                 break;
             }
         } catch (const DbError& e) {
-            // 23514: the stock refused; 40P01: the server broke a deadlock, the step is lost whole.
-            if (e.sqlState() != "23514" && e.sqlState() != "40P01") {
+            // 23514: the stock refused; 40P01: the server broke a deadlock, the step is lost whole;
+            // 55000: the record was accepted by another station meanwhile.
+            if (e.sqlState() != "23514" && e.sqlState() != "40P01" && e.sqlState() != "55000") {
                 ++unexpected;
                 ADD_FAILURE() << e.message().toStdString();
             }
