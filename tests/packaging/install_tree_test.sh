@@ -11,7 +11,7 @@ expect "cmake --install succeeds" [ "$status" -eq 0 ]
 usr=$stage/usr
 
 for p in bin/erp-client bin/erp-client-db; do
-  expect "$p is an executable" [ -x "$usr/$p" ] 
+  expect "$p is an executable" [ -x "$usr/$p" ]
 done
 for f in install.sql demo.sql role_passwords.sql upgrade/2.sql; do
   expect "share/erp-client/sql/$f installed" [ -f "$usr/share/erp-client/sql/$f" ]

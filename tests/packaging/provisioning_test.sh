@@ -92,6 +92,6 @@ for r in "${refusals[@]}"; do
 done
 
 run "$tool" --sql-dir "$sql" --bogus "$PGHOST" x
-expect "unknown option: status 2 and a hint" [ "$status" -eq 2 ] 
+expect "unknown option: status 2 and a hint" [ "$status" -eq 2 ]
 expect "unknown option named" grep -q "неизвестный параметр «--bogus»" <<<"$err"
 finish
