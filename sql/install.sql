@@ -1052,3 +1052,17 @@ BEGIN
     END LOOP;
 END $$;
 REVOKE EXECUTE ON FUNCTION public.sync_key_sequences() FROM erp_users;
+
+-- ---------------------------------------------------------------------------------------
+-- Schema version. erp-client-db upgrades a database from the version written here with the
+-- scripts of sql/upgrade/ (N.sql brings version N-1 to N, inside the tool's transaction).
+-- A change to this file comes with the next upgrade script and the next number here.
+-- ---------------------------------------------------------------------------------------
+
+CREATE TABLE public.erp_schema_version (
+    version integer NOT NULL CHECK (version > 0)
+);
+CREATE UNIQUE INDEX erp_schema_version_one_row ON public.erp_schema_version ((true));
+COMMENT ON TABLE public.erp_schema_version IS 'Version of this schema; erp-client-db upgrades from it';
+GRANT SELECT ON public.erp_schema_version TO erp_users;
+INSERT INTO public.erp_schema_version (version) VALUES (2);

@@ -1,18 +1,26 @@
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "app/style_file.h"
 #include "app/styles.h"
 #include "app/translations.h"
+#include "connection/settings_template.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // Read before QApplication exists: --help, --version and a mistyped option need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = parseCommandLine(arguments);
+    if (command.action != CommandLine::Action::Run) return answerOnConsole(command);
+
     QApplication app(argc, argv);
     installRussianTranslations(app);
-    const StartupOptions options = parseStartupOptions(app.arguments());
-    const DeploymentSettings settings = DeploymentSettings::load(options.configPath);
+    writeSettingsTemplateIfMissing(command.options.configPath);
+    const DeploymentSettings settings = DeploymentSettings::load(command.options.configPath);
 
     trySetStyle(resolveStyleName(styleFilePath()));
-    if (!createWindows(settings, options.server, options.database)) return 1;
+    if (!createWindows(settings, command.options.server, command.options.database)) return 1;
     return app.exec();
 }

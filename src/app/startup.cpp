@@ -36,20 +36,6 @@
 #include "warehouse/stock_list.h"
 #include "widgets/dialogs.h"
 
-StartupOptions parseStartupOptions(const QStringList& arguments)
-{
-    StartupOptions o;
-    QStringList positional;
-    for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--config" && i + 1 < arguments.size()) o.configPath = arguments[++i];
-        else positional << arguments[i];
-    }
-    o.server = positional.value(0);
-    o.database = positional.value(1);
-    if (o.configPath.isEmpty()) o.configPath = DeploymentSettings::defaultPath();
-    return o;
-}
-
 bool createWindows(const DeploymentSettings& settings, const QString& server, const QString& database)
 {
     FormRegistry& f = forms();

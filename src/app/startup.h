@@ -3,15 +3,6 @@
 #include "connection/deployment_settings.h"
 
 #include <QString>
-#include <QStringList>
-
-// What the command line says: "erp-client [--config FILE] [SERVER DATABASE]".
-struct StartupOptions {
-    QString configPath;
-    QString server;
-    QString database;
-};
-StartupOptions parseStartupOptions(const QStringList& arguments);
 
 // Creates the main window (which creates the data module and shows the login window) and
 // then one instance of every other window, in the order the windows expect. A data module

@@ -1,0 +1,57 @@
+#include "connection/settings_template.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QString settingsTemplateText()
+{
+    return QStringLiteral(
+        "; Настройки клиента erp-client на этом компьютере.\n"
+        "; Строка, начинающаяся с «;», — комментарий. Чтобы задать значение, уберите «;» перед\n"
+        "; ключом и впишите своё. Значение с «;» или «,» пишите в двойных кавычках.\n"
+        "; Пароли в этот файл вписывает администратор; закройте файл от чужих глаз (chmod 600).\n"
+        "\n"
+        "[connection]\n"
+        "; Сервер PostgreSQL: имя, адрес или папка сокета; пусто — локальный сокет.\n"
+        ";server=\n"
+        "; База данных завода.\n"
+        ";database=tav_erp_dev\n"
+        "; Порт сервера.\n"
+        ";port=5432\n"
+        "; Учётная запись подключения при запуске, до входа (проверка версии); пусто — как у libpq.\n"
+        ";service_user=\n"
+        ";service_password=\n"
+        "\n"
+        "[login]\n"
+        "; Код, который, набранный вместо пароля, входит как sys; пусто — функция выключена.\n"
+        ";master_code=\n"
+        "; Пароль sys для входа по коду.\n"
+        ";sys_password=\n"
+        "\n"
+        "[show]\n"
+        "; Показать пункты меню «Производство», «Табель по времени», «Отчеты», «Импорт».\n"
+        ";hidden_menu_items=false\n"
+        "; Показать кнопки действий журнала производства.\n"
+        ";journal_actions=false\n"
+        "; Показать кнопку «Excel» списка техпроцессов.\n"
+        ";excel_button=false\n"
+        "; Показать «Изменить» в строках заявки на производство.\n"
+        ";request_line_change=false\n"
+        "; Показать «Изменить» в строках приходного ордера.\n"
+        ";receipt_line_change=false\n");
+}
+
+bool writeSettingsTemplateIfMissing(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path)) return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(settingsTemplateText().toUtf8());
+    if (!file.commit()) return false;
+    // The administrator will put passwords here: only the user may read it.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}

@@ -1,0 +1,69 @@
+// The settings template written on the first run: where none is, commented out so that the
+// program behaves as delivered, showing the true defaults, and never over an existing file.
+#include "connection/deployment_settings.h"
+#include "connection/settings_template.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+void expectDefaults(const DeploymentSettings& s, const char* which)
+{
+    const DeploymentSettings d;
+    EXPECT_EQ(s.server, d.server) << which;
+    EXPECT_EQ(s.database, d.database) << which;
+    EXPECT_EQ(s.port, d.port) << which;
+    EXPECT_EQ(s.serviceUser, d.serviceUser) << which;
+    EXPECT_EQ(s.servicePassword, d.servicePassword) << which;
+    EXPECT_EQ(s.masterCode, d.masterCode) << which;
+    EXPECT_EQ(s.sysPassword, d.sysPassword) << which;
+    EXPECT_EQ(s.showHiddenMenuItems, d.showHiddenMenuItems) << which;
+    EXPECT_EQ(s.showJournalActions, d.showJournalActions) << which;
+    EXPECT_EQ(s.showExcelButton, d.showExcelButton) << which;
+    EXPECT_EQ(s.showRequestLineChange, d.showRequestLineChange) << which;
+    EXPECT_EQ(s.showReceiptLineChange, d.showReceiptLineChange) << which;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+TEST(SettingsTemplate, WrittenOnceWhereNoneIsAndChangesNothingUntilEdited)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("config/erp-client/erp-client.ini");
+    ASSERT_TRUE(writeSettingsTemplateIfMissing(path));
+    EXPECT_EQ(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    expectDefaults(DeploymentSettings::load(path), "as written");
+
+    // Every key is there, and the value shown is the one used without it.
+    QString uncommented = QString::fromUtf8(readAll(path));
+    uncommented.replace(QRegularExpression("^;(\\w+=)", QRegularExpression::MultilineOption), "\\1");
+    const QString edited = dir.filePath("uncommented.ini");
+    QFile out(edited);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(uncommented.toUtf8());
+    out.close();
+    expectDefaults(DeploymentSettings::load(edited), "uncommented");
+    QStringList keys = QSettings(edited, QSettings::IniFormat).allKeys();
+    keys.sort();
+    EXPECT_EQ(keys, QStringList({"connection/database", "connection/port", "connection/server",
+                                 "connection/service_password", "connection/service_user",
+                                 "login/master_code", "login/sys_password", "show/excel_button",
+                                 "show/hidden_menu_items", "show/journal_actions",
+                                 "show/receipt_line_change", "show/request_line_change"}));
+
+    // The administrator's file is never replaced.
+    QFile own(path);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("[connection]\nserver=plant-db\n");
+    own.close();
+    EXPECT_FALSE(writeSettingsTemplateIfMissing(path));
+    EXPECT_EQ(readAll(path), QByteArray("[connection]\nserver=plant-db\n"));
+}
