@@ -22,7 +22,7 @@ using sqltest::exec;
 
 class StockBooksStressTest : public WarehouseTest {
 protected:
-    static constexpr int kYear = 2044;   // no demo row and no other suite dates records here
+    static constexpr int kYear = 2046;   // no demo row and no other suite dates records here
 
     void SetUp() override
     {

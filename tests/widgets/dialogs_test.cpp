@@ -57,6 +57,8 @@ TEST(Dialogs, QuestionTakesQueuedAnswersThenDefaultsToYes)
 
 TEST(Dialogs, RecordersNestAndRestoreTheOuterOne)
 {
+    const Dialogs::Responder before =
+        Dialogs::setResponder([](const ShownDialog&) { return QMessageBox::Abort; });
     {
         DialogsRecorder outer;
         {
@@ -68,9 +70,10 @@ TEST(Dialogs, RecordersNestAndRestoreTheOuterOne)
         EXPECT_FALSE(Dialogs::question(nullptr, "Удаление", "снаружи"));
         EXPECT_EQ(outer.pendingAnswers(), 0);
     }
-    // No responder is left behind: a later box would go to the screen.
-    const Dialogs::Responder left = Dialogs::setResponder({});
-    EXPECT_FALSE(left);
+    // The responder from before the recorders is back (the test program's own).
+    const Dialogs::Responder left = Dialogs::setResponder(before);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left({ShownDialog::Error, "Ошибка", "после", QMessageBox::Ok}), QMessageBox::Abort);
 }
 
 }  // namespace
