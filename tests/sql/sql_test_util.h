@@ -5,16 +5,13 @@
 #include "data/db_error.h"
 #include "data/query.h"
 #include "data/transaction.h"
+#include "support/concurrent_sessions.h"
 #include "support/test_db.h"
 
 #include <QString>
-#include <QThread>
 #include <QVariant>
-#include <exception>
 #include <functional>
-#include <latch>
 #include <string>
-#include <thread>
 #include <vector>
 #include <memory>
 #include <utility>
@@ -99,56 +96,22 @@ inline void purgeShiftRecords(Connection& c, const QString& where, const Binds& 
     purge.commit();
 }
 
-// True once the server process `pid` waits for a lock, looked up on `observer` for up to `ms`.
-inline bool waitsForLock(Connection& observer, long long pid, int ms)
-{
-    for (int waited = 0; waited < ms; waited += 10) {
-        if (number(observer, "select count(*) from pg_locks where pid = :pid and not granted", {{"pid", pid}}) > 0)
-            return true;
-        QThread::msleep(10);
-    }
-    return false;
-}
-
 // Two workstations at the point of a race: `hold` runs on a connection of its own, in a
 // transaction left open; then `act` runs here and uses `waiter`. The held transaction commits
-// once `waiter` waits for a lock, or after 3 s when it never does. Returns whether it waited;
-// an error of `hold` is reported in `holdError`.
+// once `waiter` waits for a lock, or when `act` ends without ever waiting. Returns whether it
+// waited; an error of `hold` is reported in `holdError` and `act` does not run.
 inline bool race(Connection& waiter, const std::function<void(Connection&)>& hold, const std::function<void()>& act,
                  QString* holdError = nullptr)
 {
-    const long long pid = number(waiter, "select pg_backend_pid()");
-    std::latch held(1);
-    bool waited = false;
-    QString error;
-    std::thread other([&] {
-        bool counted = false;
-        try {
-            auto c = test_db::open();
-            Transaction transaction(*c);
-            hold(*c);
-            held.count_down();
-            counted = true;
-            waited = waitsForLock(*c, pid, 3000);
-            transaction.commit();
-        } catch (const DbError& e) {
-            error = e.message();
-        }
-        if (!counted) held.count_down();
-    });
-    held.wait();
-    std::exception_ptr failure;
-    if (error.isEmpty()) {
-        try {
-            act();
-        } catch (...) {
-            failure = std::current_exception();
-        }
+    auto other = test_db::open();
+    try {
+        other->execSimple("BEGIN");
+        hold(*other);
+    } catch (const DbError& e) {
+        if (holdError) *holdError = e.message();
+        return false;
     }
-    other.join();
-    if (failure) std::rethrow_exception(failure);
-    if (holdError) *holdError = error;
-    return waited;
+    return concurrent_sessions::actWhileHolding(*other, concurrent_sessions::backendPid(waiter), act);
 }
 
 }  // namespace sqltest
