@@ -1,4 +1,4 @@
--- Sets one password on every login role of the plant's users (members of erp_users).
+-- Sets one password on every login role of the plant's users (members of erp_users through their group).
 -- For test and demo clusters only:
 --     psql -v ON_ERROR_STOP=1 -v password=SECRET -d DB -f sql/role_passwords.sql
 \set ON_ERROR_STOP 1
@@ -8,8 +8,6 @@ DO $$ BEGIN RAISE EXCEPTION 'role_passwords.sql: give the password with -v passw
 \endif
 SELECT format('ALTER ROLE %I PASSWORD %L', r.rolname, :'password')
 FROM pg_roles r
-JOIN pg_auth_members m ON m.member = r.oid
-JOIN pg_roles g ON g.oid = m.roleid AND g.rolname = 'erp_users'
-WHERE r.rolcanlogin
+WHERE r.rolcanlogin AND NOT r.rolsuper AND pg_has_role(r.oid, 'erp_users', 'MEMBER')
 ORDER BY r.rolname
 \gexec

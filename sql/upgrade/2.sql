@@ -71,6 +71,37 @@ CREATE TRIGGER smena_gds_use_keep_accepted BEFORE INSERT OR UPDATE OR DELETE ON 
 CREATE TRIGGER person_temp_keep_accepted BEFORE INSERT OR UPDATE OR DELETE ON accounts_dep.person_temp
     FOR EACH ROW EXECUTE FUNCTION accounts_dep.smena_rows__keep_accepted();
 
+CREATE OR REPLACE FUNCTION public.erp_require_group(p_groups text[], p_what text) RETURNS void
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    g text;
+BEGIN
+    FOREACH g IN ARRAY p_groups LOOP
+        IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = g) AND pg_has_role(session_user, g, 'MEMBER') THEN
+            RETURN;
+        END IF;
+    END LOOP;
+    RAISE EXCEPTION 'Недостаточно прав: %', p_what
+        USING ERRCODE = 'insufficient_privilege',
+              DETAIL = format('Пользователь %s не входит в группы %s', session_user, array_to_string(p_groups, ', '));
+END $$;
+
+COMMENT ON FUNCTION public.erp_require_group(text[], text) IS 'Refuses (42501) a session whose login belongs to none of the groups';
+
+CREATE OR REPLACE FUNCTION public.ver_advance(p_d integer, p_t integer) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    PERFORM pg_advisory_xact_lock(hashtextextended('public.ver', 0));
+    IF NOT EXISTS (SELECT 1 FROM public.ver) THEN
+        INSERT INTO public.ver (d, t) VALUES (p_d, p_t);
+    ELSE
+        UPDATE public.ver SET d = p_d, t = p_t
+        WHERE (coalesce(d, 0), coalesce(t, 0)) < (p_d, p_t);
+    END IF;
+END $$;
+
+COMMENT ON FUNCTION public.ver_advance(integer, integer) IS 'Moves the build stamp in ver forward to the given one, never back';
+
 REVOKE EXECUTE ON FUNCTION public.sync_key_sequences() FROM PUBLIC;
 
 CREATE OR REPLACE VIEW mnf_doc.v_doc_item_op_made AS
@@ -127,13 +158,14 @@ $$;
 COMMENT ON FUNCTION accounts_dep.h_tabel_lock_month(integer, integer, date) IS 'Transaction lock on a worker''s time-sheet month row of a shift';
 
 CREATE OR REPLACE FUNCTION accounts_dep.h_tabel_refresh_day(p_w_id integer, p_smena integer, p_day date) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_hours   integer;
     v_records bigint;
     v_month   integer := extract(month FROM p_day)::integer;
     v_year    integer := extract(year FROM p_day)::integer;
 BEGIN
+    PERFORM public.erp_require_group(ARRAY['erp_masters', 'erp_admins'], 'изменение табеля');
     IF p_day IS NULL THEN
         RAISE EXCEPTION 'Не задана дата табеля' USING ERRCODE = 'null_value_not_allowed';
     END IF;
@@ -152,8 +184,54 @@ END $$;
 
 COMMENT ON FUNCTION accounts_dep.h_tabel_refresh_day(integer, integer, date) IS 'Time-sheet day cell := hours of the worker''s records of that shift and day, under the month row''s lock';
 
+CREATE OR REPLACE FUNCTION accounts_dep.divide_between_person(p_s_id numeric) RETURNS integer
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    r        accounts_dep.smena%ROWTYPE;
+    v_crew   integer[];
+    v_n      integer;
+    v_qty    numeric;
+    v_brak   integer;
+    v_w      integer;
+BEGIN
+    PERFORM public.erp_require_group(ARRAY['erp_masters', 'erp_admins'], 'раздел записи смены между бригадой');
+    SELECT * INTO r FROM accounts_dep.smena WHERE id = p_s_id::integer FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Запись смены % не найдена', p_s_id;
+    END IF;
+    IF r.ok = 'ok' THEN
+        RAISE EXCEPTION 'Запись смены % уже принята', p_s_id;
+    END IF;
+
+    SELECT array_agg(DISTINCT coalesce(nullif(btrim(p.s_code), '')::integer, p.id))
+    INTO v_crew
+    FROM accounts_dep.person_temp pt
+    JOIN cmn_contractor.person p ON p.id = pt.id_person
+    WHERE pt.id_smena = r.id AND coalesce(nullif(btrim(p.s_code), '')::integer, p.id) <> r.w_id;
+
+    DELETE FROM accounts_dep.person_temp WHERE id_smena = r.id;
+    v_n := coalesce(array_length(v_crew, 1), 0);
+    IF v_n = 0 THEN
+        RETURN 0;
+    END IF;
+
+    v_qty  := trunc(r.kol_vo / (v_n + 1), 3);
+    v_brak := r.brak / (v_n + 1);
+    FOREACH v_w IN ARRAY v_crew LOOP
+        INSERT INTO accounts_dep.smena (w_id, i_id, o_id, cena, kol_vo, brak, data, smena, color, time,
+                                        vvod, ok, prize, id_doc, id_doc_item, f_gds_qty_use, id_gds_use, id_cons_use)
+        VALUES (v_w, r.i_id, r.o_id, r.cena, v_qty, v_brak, r.data, r.smena, r.color, r.time,
+                localtimestamp, 'no', r.prize, r.id_doc, r.id_doc_item, 0, r.id_gds_use, 0);
+        PERFORM accounts_dep.h_tabel_refresh_day(v_w, r.smena, r.data);
+    END LOOP;
+    UPDATE accounts_dep.smena
+    SET kol_vo = r.kol_vo - v_qty * v_n, brak = r.brak - v_brak * v_n
+    WHERE id = r.id;
+    RETURN v_n;
+END $$;
+
 CREATE OR REPLACE FUNCTION accounts_dep.smena__accept_row_hwo(p_id numeric) RETURNS integer
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     v_ok   char(2);
     u      record;
@@ -162,6 +240,7 @@ DECLARE
     v_take numeric;
     v_rows integer := 0;
 BEGIN
+    PERFORM public.erp_require_group(ARRAY['erp_acceptors', 'erp_admins'], 'приёмка записи смены');
     SELECT ok INTO v_ok FROM accounts_dep.smena WHERE id = p_id::integer FOR UPDATE;
     IF NOT FOUND OR v_ok = 'ok' THEN
         RETURN 0;
@@ -204,34 +283,93 @@ COMMENT ON FUNCTION accounts_dep.smena__accept_row_hwo(numeric) IS 'Accepts a sh
 DO $$
 DECLARE
     r text;
+    g text[];
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'erp_users') THEN
-        CREATE ROLE erp_users NOLOGIN;
-    END IF;
-    FOREACH r IN ARRAY ARRAY['sys', 'lumirova', 'vashtina', 'ulmerova', 'irlena', 'econom', 'master'] LOOP
+    FOREACH r IN ARRAY ARRAY['erp_users', 'erp_writers', 'erp_admins', 'erp_acceptors', 'erp_masters', 'erp_economists'] LOOP
         IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = r) THEN
-            EXECUTE format('CREATE ROLE %I LOGIN', r);
+            EXECUTE format('CREATE ROLE %I NOLOGIN', r);
         END IF;
-        EXECUTE format('GRANT erp_users TO %I', r);
+    END LOOP;
+    GRANT erp_users TO erp_writers, erp_economists;
+    GRANT erp_writers TO erp_admins, erp_acceptors, erp_masters;
+    FOREACH g SLICE 1 IN ARRAY ARRAY[['sys', 'erp_admins'], ['irlena', 'erp_admins'],
+                                     ['lumirova', 'erp_acceptors'], ['vashtina', 'erp_acceptors'],
+                                     ['ulmerova', 'erp_acceptors'], ['econom', 'erp_economists'],
+                                     ['master', 'erp_masters']] LOOP
+        IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = g[1]) THEN
+            EXECUTE format('CREATE ROLE %I LOGIN', g[1]);
+        END IF;
+        EXECUTE format('GRANT %I TO %I', g[2], g[1]);
+    END LOOP;
+    -- Logins made before the groups were members of erp_users itself, with every right: the
+    -- ones not named above are masters.
+    FOR r IN
+        SELECT u.rolname FROM pg_roles u
+        JOIN pg_auth_members m ON m.member = u.oid
+        JOIN pg_roles grp ON grp.oid = m.roleid AND grp.rolname = 'erp_users'
+        WHERE u.rolcanlogin
+    LOOP
+        IF NOT pg_has_role(r, 'erp_writers', 'MEMBER') AND NOT pg_has_role(r, 'erp_economists', 'MEMBER') THEN
+            EXECUTE format('GRANT erp_masters TO %I', r);
+        END IF;
+        EXECUTE format('REVOKE erp_users FROM %I', r);
     END LOOP;
 END $$;
+
+COMMENT ON ROLE erp_users IS 'Users of the plant''s production client: read everything';
+
+COMMENT ON ROLE erp_writers IS 'Write receipt orders, stock, requests and tech processes';
+
+COMMENT ON ROLE erp_admins IS 'Administrators: every right, the decimal separator';
+
+COMMENT ON ROLE erp_acceptors IS 'Accept shift records; no reference books, no shift record edits';
+
+COMMENT ON ROLE erp_masters IS 'Edit reference books and shift records; do not accept';
+
+COMMENT ON ROLE erp_economists IS 'Read everything, write nothing';
 
 DO $$
 DECLARE
     s text;
+    t text;
 BEGIN
     EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO erp_users', current_database());
     FOREACH s IN ARRAY ARRAY['public', 'accounts_dep', 'cmn_contractor', 'cmn_department', 'hrms_staffpos',
                              'adm_role', 'cmn_inventory_items', 'cmn_gds_and_srv', 'cmn_msm', 'mnf_operation',
                              'mnf_proc_tech', 'mnf_doc', 'mnf_app', 'stk_stocks'] LOOP
         EXECUTE format('GRANT USAGE ON SCHEMA %I TO erp_users', s);
-        EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO erp_users', s);
-        EXECUTE format('GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %I TO erp_users', s);
+        EXECUTE format('REVOKE ALL ON ALL TABLES IN SCHEMA %I FROM erp_users', s);
+        EXECUTE format('REVOKE ALL ON ALL SEQUENCES IN SCHEMA %I FROM erp_users', s);
+        EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA %I TO erp_users', s);
+        EXECUTE format('GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %I TO erp_writers', s);
         EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO erp_users', s);
+    END LOOP;
+    FOREACH t IN ARRAY ARRAY['stk_stocks.stock', 'stk_stocks.stock_in', 'stk_stocks.spec_in', 'stk_stocks.reserve',
+                             'mnf_app.app_doc', 'mnf_app.app_spec', 'mnf_doc.doc', 'mnf_doc.doc_item',
+                             'mnf_proc_tech.proc_tech', 'mnf_operation.operation'] LOOP
+        EXECUTE format('GRANT INSERT, UPDATE, DELETE ON %s TO erp_writers', t);
+    END LOOP;
+    FOREACH t IN ARRAY ARRAY['cmn_department.department', 'adm_role.roles', 'hrms_staffpos.staffpos',
+                             'cmn_contractor.person', 'cmn_contractor.jur_person', 'cmn_msm.msm',
+                             'mnf_operation.operation_state', 'mnf_operation.operation_type',
+                             'cmn_inventory_items.nomenclature', 'cmn_inventory_items.inventory_items',
+                             'cmn_gds_and_srv.gds_and_srv', 'cmn_gds_and_srv.gds_attr',
+                             'accounts_dep.smena', 'accounts_dep.person_temp', 'accounts_dep.smena_gds_use'] LOOP
+        EXECUTE format('GRANT INSERT, UPDATE, DELETE ON %s TO erp_admins, erp_masters', t);
     END LOOP;
 END $$;
 
+GRANT UPDATE (delim) ON public.ver TO erp_admins;
+
 REVOKE EXECUTE ON FUNCTION public.sync_key_sequences() FROM erp_users;
+
+REVOKE EXECUTE ON FUNCTION accounts_dep.h_tabel_refresh_day(integer, integer, date), accounts_dep.divide_between_person(numeric) FROM PUBLIC, erp_users;
+
+GRANT EXECUTE ON FUNCTION accounts_dep.h_tabel_refresh_day(integer, integer, date), accounts_dep.divide_between_person(numeric) TO erp_admins, erp_masters;
+
+REVOKE EXECUTE ON FUNCTION accounts_dep.smena__accept_row_hwo(numeric) FROM PUBLIC, erp_users;
+
+GRANT EXECUTE ON FUNCTION accounts_dep.smena__accept_row_hwo(numeric) TO erp_admins, erp_acceptors;
 
 
 CREATE TABLE public.erp_schema_version (

@@ -5,6 +5,7 @@
 #include "app/style_file.h"
 #include "app/styles.h"
 #include "connection/data_module.h"
+#include "connection/granted_rights.h"
 #include "connection/user_rights.h"
 #include "connection/version_guard.h"
 #include "data/connection_string.h"
@@ -179,11 +180,21 @@ void TForm23::Button1Click()
 
 void TForm23::applyRights(const QString& userName)
 {
-    const UserRights r = rightsFor(userName);
+    UserRights r = rightsFor(userName);
+    // The server has the last word: what it would refuse is not offered.
+    try {
+        const GrantedRights g = readGrantedRights(forms().DataModule6->ADO_DB);
+        r.journalEdit = r.journalEdit && g.shiftRecordsWrite;
+        r.journalAccept = r.journalAccept && g.shiftRecordsAccept;
+    } catch (const DbError&) {
+        r.journalEdit = r.journalAccept = false;
+    }
     TForm45* journal = forms().Form45;
     for (QWidget* w : QList<QWidget*>{journal->Button1, journal->Button2, journal->Button3})
         w->setEnabled(r.journalEdit);
-    journal->Button5->setEnabled(r.journalAccept);
+    // "Принять ВСЕ" accepts as "Принять" does.
+    for (QWidget* w : QList<QWidget*>{journal->Button5, journal->Button6})
+        w->setEnabled(r.journalAccept);
     if (!r.journalBrowse) {
         for (QWidget* w : QList<QWidget*>{journal->RadioButton1, journal->RadioButton2, journal->RadioButton3,
                                           journal->RadioButton4, journal->CBox1, journal->Button8,

@@ -1,5 +1,6 @@
 #include "connection/version_check.h"
 
+#include "data/command.h"
 #include "data/table.h"
 
 namespace {
@@ -28,10 +29,14 @@ VersionCheckResult checkVersion(Table& ver, int buildDate, int buildTime)
 
     const Stamp mine{buildDate, buildTime};
     if (registered(ver) < mine) {
-        ver.edit();
-        ver.setFieldValue("d", buildDate);
-        ver.setFieldValue("t", buildTime);
-        ver.post();
+        // Only the server's routine writes the stamp, and only forward.
+        Command advance(ver.connection());
+        advance.setSql("select public.ver_advance(:d, :t)");
+        advance.setParam("d", buildDate);
+        advance.setParam("t", buildTime);
+        advance.execute();
+        ver.close();
+        ver.open();
         ver.first();
     }
     result.newerBuildSeen = registered(ver) > mine;

@@ -4,8 +4,9 @@
 
 class Table;
 
-// The version check over table ver: a build newer than the registered stamp writes its own
-// stamp there (adding the row when the table is empty); a build older than it must end.
+// The version check over table ver: a build newer than the registered stamp moves it forward
+// through the server's routine public.ver_advance (which adds the row when the table is
+// empty); a build older than it must end.
 struct VersionCheckResult {
     QString decimalSeparator;   // ver.delim; "." when ver holds none
     bool newerBuildSeen = false;

@@ -50,14 +50,25 @@ void Dialogs::error(QWidget* parent, const QString& caption, const QString& text
     show(parent, {ShownDialog::Error, caption, text, QMessageBox::Ok});
 }
 
+namespace {
+// A refusal of the server's grants says so first; the server's text names what was refused.
+QString refusalText(const DbError& error)
+{
+    if (error.sqlState() != QLatin1String("42501")) return error.message();
+    return QStringLiteral("Недостаточно прав: сервер не разрешил вам это действие. "
+                          "Если оно нужно вам по работе, обратитесь к администратору.\n\n")
+           + error.message();
+}
+}  // namespace
+
 void Dialogs::dbError(QWidget* parent, const DbError& error)
 {
-    Dialogs::error(parent, error.message());
+    Dialogs::error(parent, refusalText(error));
 }
 
 void Dialogs::dbError(QWidget* parent, const QString& text, const DbError& error)
 {
-    Dialogs::error(parent, text + QStringLiteral("\n\n") + error.message());
+    Dialogs::error(parent, text + QStringLiteral("\n\n") + refusalText(error));
 }
 
 bool Dialogs::question(QWidget* parent, const QString& caption, const QString& text)

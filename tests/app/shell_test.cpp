@@ -5,7 +5,9 @@
 #include "connection/build_stamp.h"
 #include "connection/data_module.h"
 #include "connection/login_window.h"
+#include "connection/version_guard.h"
 #include "data/db_error.h"
+#include "data/transaction.h"
 #include "production/production_journal.h"
 #include "refbooks/items_list.h"
 #include "support/app_fixture.h"
@@ -143,20 +145,27 @@ TEST_F(ShellTest, WrongPasswordNamesTheArgumentsAndEndsWithoutTheMainWindow)
 TEST_F(ShellTest, VersionCheckMovesVerForwardAndEndsAnOlderBuild)
 {
     TDataModule6& dm = app_fixture::dataModule();
-    // A ver of this connection only, so that other suites keep the real one.
-    dm.ADO_DB.execSimple("create temp table if not exists ver(d int, t int, delim text)");
-    dm.ADO_DB.execSimple("delete from ver");
-    dm.ADO_DB.execSimple("insert into ver values (20000101, 0, ',')");
+    // Rolled back at the end, so that other suites keep the real stamp and separator. The
+    // login is an administrator, who may change the separator but not the stamp.
+    Transaction keepVer(dm.ADO_DB);
+    dm.ADO_DB.execSimple("select pg_advisory_xact_lock(hashtextextended('public.ver', 0))");
+    dm.ADO_DB.execSimple("update ver set delim = ','");
+    {
+        Transaction refused(dm.ADO_DB);
+        EXPECT_THROW(dm.ADO_DB.execSimple("update ver set d = 20000101"), DbError);
+    }
 
+    fixVersionCheckStamp(app_fixture::kBuildDate, app_fixture::kBuildTime + 1);
     main->Timer1Timer();
     Query q(&dm.ADO_DB);
     q.setSql("select d, t from ver");
     q.open();
     EXPECT_EQ(q.field("d").asInt(), app_fixture::kBuildDate);
+    EXPECT_EQ(q.field("t").asInt(), app_fixture::kBuildTime + 1);
     EXPECT_EQ(dm.DecimalDelim, ",");
     EXPECT_TRUE(app_fixture::takeProgramEndRequests().isEmpty());
 
-    dm.ADO_DB.execSimple("update ver set d = 99991231");
+    dm.ADO_DB.execSimple("select ver_advance(99991231, 0)");
     {
         DialogsRecorder boxes;
         main->Timer1Timer();
@@ -170,7 +179,7 @@ TEST_F(ShellTest, VersionCheckMovesVerForwardAndEndsAnOlderBuild)
     EXPECT_EQ(app_fixture::takeProgramEndRequests(), QList<int>{0});
     login->Timer1->stop();
 
-    dm.ADO_DB.execSimple("drop table ver");
+    fixVersionCheckStamp(app_fixture::kBuildDate, app_fixture::kBuildTime);
     dm.DecimalDelim = ".";
 }
 

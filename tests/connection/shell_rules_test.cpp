@@ -6,6 +6,7 @@
 #include "connection/version_check.h"
 #include "data/connection.h"
 #include "data/table.h"
+#include "data/transaction.h"
 #include "support/test_db.h"
 
 #include <QTemporaryDir>
@@ -82,10 +83,19 @@ protected:
     void SetUp() override
     {
         conn_ = test_db::open();
-        // A temporary ver shadows the real one for this connection only.
-        conn_->execSimple("create temp table ver(d int, t int, delim text)");
+        // The real ver, changed inside a transaction that is rolled back, since only the
+        // server's routine moves the stamp. Its lock first, as the routine takes it, so that
+        // other suites' checks wait instead of deadlocking with this one.
+        keep_ = std::make_unique<Transaction>(*conn_);
+        conn_->execSimple("select pg_advisory_xact_lock(hashtextextended('public.ver', 0))");
+        conn_->execSimple("delete from ver");
         ver_ = std::make_unique<Table>(conn_.get());
         ver_->setTableName("ver");
+    }
+    void TearDown() override
+    {
+        ver_.reset();
+        keep_.reset();
     }
     void setRow(const char* values) { conn_->execSimple(QByteArray("insert into ver values ") + values); }
     std::pair<int, int> stored()
@@ -97,6 +107,7 @@ protected:
     }
 
     std::unique_ptr<Connection> conn_;
+    std::unique_ptr<Transaction> keep_;
     std::unique_ptr<Table> ver_;
 };
 

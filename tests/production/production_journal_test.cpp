@@ -306,12 +306,20 @@ TEST_F(JournalTest, TheLoginsRightsReachTheJournal)
         const char* user;
         bool edit, accept, browse;
     };
-    const Case cases[] = {{"lumirova", false, true, true}, {"econom", false, false, false}, {"master", true, false, true}};
+    // erp_test_reader is a login of no group: the rights table would let it edit, the server
+    // grants it reading only.
+    auto admin = test_db::open();
+    admin->execSimple("drop role if exists erp_test_reader");
+    admin->execSimple(("create role erp_test_reader login in role erp_users password '" + test_db::rolePassword()
+                       + "'").toUtf8());
+    const Case cases[] = {{"lumirova", false, true, true}, {"econom", false, false, false}, {"master", true, false, true},
+                          {"sys", true, true, true}, {"erp_test_reader", false, false, true}};
     const QString serviceConnection = dm->ADO_DB.connectionString();
     const QList<QWidget*> browsing{journal->RadioButton1, journal->RadioButton2, journal->RadioButton3,
                                    journal->RadioButton4, journal->CBox1,        journal->Button8,
                                    journal->DBGrid2,      journal->DateT};
-    const QList<QWidget*> actions{journal->Button1, journal->Button2, journal->Button3, journal->Button5};
+    const QList<QWidget*> actions{journal->Button1, journal->Button2, journal->Button3, journal->Button5,
+                                  journal->Button6};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
         for (QWidget* w : browsing + actions) w->setEnabled(true);
@@ -324,13 +332,14 @@ TEST_F(JournalTest, TheLoginsRightsReachTheJournal)
         ASSERT_EQ(script.pendingSteps(), 0);
 
         for (QWidget* w : {journal->Button1, journal->Button2, journal->Button3}) EXPECT_EQ(w->isEnabled(), c.edit);
-        EXPECT_EQ(journal->Button5->isEnabled(), c.accept);
+        // "Принять ВСЕ" accepts as "Принять" does.
+        for (QWidget* w : {journal->Button5, journal->Button6}) EXPECT_EQ(w->isEnabled(), c.accept);
         for (QWidget* w : browsing) EXPECT_EQ(w->isEnabled(), c.browse) << w->objectName().toStdString();
-        EXPECT_TRUE(journal->Button6->isEnabled());
         EXPECT_TRUE(journal->Button4->isEnabled());
     }
     for (QWidget* w : browsing + actions) w->setEnabled(true);
     dm->ADO_DB.close();
     dm->ADO_DB.setConnectionString(serviceConnection);
     dm->ADO_DB.open();
+    admin->execSimple("drop role erp_test_reader");
 }

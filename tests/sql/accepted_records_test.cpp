@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         db = test_db::open();
-        purgeShiftRecords(*db, "extract(year from data) = 2044");
+        purgeShiftRecords(*db, "extract(year from data) = 2045");
         // A material of its own, so that suites reading the stock at the same time see nothing.
         if (material == 0) {
             material = insertId(*db, "insert into cmn_inventory_items.inventory_items(marka, id_nom, id_type) "
@@ -26,7 +26,7 @@ protected:
             exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 100)", {{"m", material}});
         }
         record = insertId(*db, "insert into accounts_dep.smena(w_id, i_id, o_id, kol_vo, data, smena, time) "
-                               "values(5, 1, 1, 4, date '2044-03-02', 1, 8) returning id");
+                               "values(5, 1, 1, 4, date '2045-03-02', 1, 8) returning id");
         consumption = insertId(*db, "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) "
                                     "values(:s, :m, 1) returning id", {{"s", record}, {"m", material}});
         crew = insertId(*db, "insert into accounts_dep.person_temp(id_smena, id_person) values(:s, 17) returning id",
@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        purgeShiftRecords(*db, "extract(year from data) = 2044");
+        purgeShiftRecords(*db, "extract(year from data) = 2045");
         exec(*db, "delete from stk_stocks.stock where id_ii = :m", {{"m", material}});
         exec(*db, "delete from cmn_inventory_items.inventory_items where id = :m", {{"m", material}});
         material = 0;
@@ -86,7 +86,7 @@ TEST_F(AcceptedRecordsTest, EveryChangeOfAnAcceptedRecordIsRefused)
 TEST_F(AcceptedRecordsTest, NothingIsMovedOntoAnAcceptedRecord)
 {
     const long long other = insertId(*db, "insert into accounts_dep.smena(w_id, i_id, o_id, kol_vo, data, smena) "
-                                          "values(5, 1, 1, 4, date '2044-03-03', 1) returning id");
+                                          "values(5, 1, 1, 4, date '2045-03-03', 1) returning id");
     const long long otherUse = insertId(*db, "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) "
                                              "values(:s, :m, 1) returning id", {{"s", other}, {"m", material}});
     accept(*db);

@@ -198,22 +198,6 @@ TEST_F(RoutinesTest, DividingAnUnknownOrAcceptedRecordFails)
     EXPECT_FALSE(errorState(*db, "select accounts_dep.divide_between_person(:s_id)", {{"s_id", 1}}).empty());
 }
 
-TEST(PlantRolesTest, EveryRoleLogsInWithItsPasswordAndWorks)
-{
-    for (const char* role : {"sys", "lumirova", "vashtina", "ulmerova", "irlena", "econom", "master"}) {
-        SCOPED_TRACE(role);
-        Connection c;
-        c.setConnectionString(test_db::connectionStringFor(role, test_db::rolePassword()));
-        ASSERT_NO_THROW(c.open());
-        EXPECT_EQ(scalar(c, "select delim from ver").toString(), ".");
-        Transaction t(c);
-        EXPECT_NO_THROW(exec(c, "UPDATE ver SET d=:d, t=:t", {{"d", 20991231}, {"t", 1}}));
-        EXPECT_NO_THROW(insertId(c, "INSERT INTO cmn_contractor.jur_person(s_caption, s_full_caption, s_ogrn, s_inn) "
-                                    "VALUES('a','b','c','d') returning id"));
-        EXPECT_NO_THROW(exec(c, "select accounts_dep.smena__accept_row_hwo(:id)", {{"id", -1}}));
-    }
-}
-
 TEST(PlantRolesTest, AWrongPasswordIsRefused)
 {
     Connection c;

@@ -39,6 +39,19 @@ TEST_F(Guarded, ServerErrorShowsTheServerMessageAndTheWindowStaysUsable)
     EXPECT_EQ(recorder.shown().size(), 1);
 }
 
+TEST(GuardedHandler, ARefusalOfTheGrantsSaysSoAndNamesWhatWasRefused)
+{
+    Connection econom;
+    econom.setConnectionString(test_db::connectionStringFor("econom", test_db::rolePassword()));
+    econom.open();
+    DialogsRecorder recorder;
+    EXPECT_FALSE(runGuarded(nullptr, [&] { econom.execSimple("delete from stk_stocks.stock_in where false"); }));
+    ASSERT_EQ(recorder.shown().size(), 1);
+    const QString text = recorder.shown()[0].text;
+    EXPECT_TRUE(text.startsWith("Недостаточно прав")) << text.toStdString();
+    EXPECT_TRUE(text.contains("stock_in")) << text.toStdString();
+}
+
 TEST(GuardedHandler, OtherExceptionsShowTheirTextAndSuccessShowsNothing)
 {
     DialogsRecorder recorder;
