@@ -309,8 +309,12 @@ TEST_F(JournalTest, TheLoginsRightsReachTheJournal)
     // erp_test_reader is a login of no group: the rights table would let it edit, the server
     // grants it reading only.
     auto admin = test_db::open();
+    // Reading comes through a group of the test's own: a login directly in erp_users is made a
+    // master whenever install.sql runs on this cluster (as the provisioning suite does).
     admin->execSimple("drop role if exists erp_test_reader");
-    admin->execSimple(("create role erp_test_reader login in role erp_users password '" + test_db::rolePassword()
+    admin->execSimple("drop role if exists erp_test_readers");
+    admin->execSimple("create role erp_test_readers nologin in role erp_users");
+    admin->execSimple(("create role erp_test_reader login in role erp_test_readers password '" + test_db::rolePassword()
                        + "'").toUtf8());
     const Case cases[] = {{"lumirova", false, true, true}, {"econom", false, false, false}, {"master", true, false, true},
                           {"sys", true, true, true}, {"erp_test_reader", false, false, true}};
@@ -342,4 +346,5 @@ TEST_F(JournalTest, TheLoginsRightsReachTheJournal)
     dm->ADO_DB.setConnectionString(serviceConnection);
     dm->ADO_DB.open();
     admin->execSimple("drop role erp_test_reader");
+    admin->execSimple("drop role erp_test_readers");
 }
