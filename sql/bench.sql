@@ -1,16 +1,24 @@
 -- Data at scale for benchmarks of the client's lists. Load after install.sql into a
 -- database of its own:
 --     psql -v ON_ERROR_STOP=1 -v n=1000000 -d DB -f sql/bench.sql
--- n is the number of items (default 1000000). Besides the items it makes their
+-- n is the number of items (default 1000000, at least 13). Besides the items it makes their
 -- nomenclature groups, stock rows for about a third of them, 500 employees, tech processes
--- with operations, and about 200000 shift records with their time-sheet. Everything is
--- derived from row numbers, so two loads give the same data.
+-- with operations, 20000 receipt orders of 10 lines, 5000 requests of 10 lines, 2000
+-- requisitions of 10 lines, and 200000 shift records (half of them bound to a requisition
+-- line) with their time-sheet. Only the items and stock grow with n. Everything is derived
+-- from row numbers, so two loads give the same data.
 
 \set ON_ERROR_STOP 1
 SET client_min_messages = warning;
 \if :{?n}
 \else
 \set n 1000000
+\endif
+SELECT :n >= 13 AS n_ok \gset
+\if :n_ok
+\else
+\echo 'n must be at least 13 (a tech process needs a product and a material among the items)'
+\quit
 \endif
 
 BEGIN;
@@ -76,10 +84,11 @@ INSERT INTO mnf_operation.operation_type (id, s_caption) VALUES
     (1, 'Резка'), (2, 'Гибка'), (3, 'Сварка'), (4, 'Покраска'), (5, 'Сборка'),
     (6, 'Упаковка'), (7, 'Токарная обработка'), (8, 'Фрезеровка'), (9, 'Сверление'), (10, 'Шлифовка');
 
--- 1000 tech processes of products (kind 0, ids divisible by 10), five operations each.
+-- Up to 1000 tech processes of products (kind 0, ids divisible by 10), five operations
+-- each; the material of a process is the item three after its product, so it must exist.
 INSERT INTO mnf_proc_tech.proc_tech (id, s_caption, id_inventory_items, id_gds)
 SELECT g, 'ТП № ' || g, g * 10, g * 10 + 3
-FROM generate_series(1, least(1000, :n / 10)) g;
+FROM generate_series(1, least(1000, (:n - 3) / 10)) g;
 
 INSERT INTO mnf_operation.operation (id, id_type, id_state, price, id_inventory_items, id_proc_tech, orderby,
                                      id_gds_to, id_gds_from, f_qty_from)
@@ -89,13 +98,54 @@ SELECT (pt.id - 1) * 5 + k, 1 + (pt.id + k) % 10, CASE WHEN k = 5 THEN 0 ELSE 1 
        CASE WHEN k = 1 THEN 1.5 END
 FROM mnf_proc_tech.proc_tech pt, generate_series(1, 5) k;
 
--- About 200000 shift records over the last year, all four shifts.
-INSERT INTO accounts_dep.smena (w_id, i_id, o_id, cena, kol_vo, brak, data, smena, color, time, vvod, ok, prize)
+INSERT INTO cmn_contractor.jur_person (id, s_caption, s_full_caption, s_ogrn, s_inn)
+SELECT g, 'Поставщик ' || g, 'ООО «Поставщик ' || g || '»', lpad(g::text, 13, '1'), lpad(g::text, 10, '7')
+FROM generate_series(1, 50) g;
+
+-- 20000 receipt orders of 10 material lines; the newest 2000 orders still have lines to accept.
+INSERT INTO stk_stocks.stock_in (id, id_doc, date_in, id_accomp_doc, id_jur_pers, id_department, d_datetime)
+SELECT g, 'ПО-' || g, current_date - (20000 - g) / 50, 'ТН-' || g, 1 + g % 50, 6 + g % 4,
+       current_date - (20000 - g) / 50
+FROM generate_series(1, 20000) g;
+INSERT INTO stk_stocks.spec_in (id, id_stock_in, id_gds, id_msm, cnt_gds, price, nds, d_datetime, accept)
+SELECT (o - 1) * 10 + k, o, m.id, 1 + k % 3, 1 + (o * k) % 200, round(((o * 31 + k * 7) % 10000) / 10.0, 4),
+       0, current_date - (20000 - o) / 50, o <= 18000 OR k <= 5
+FROM generate_series(1, 20000) o, generate_series(1, 10) k,
+LATERAL (SELECT 3 + 10 * (((o * 10 + k) * 7) % greatest(1, (:n - 3) / 10)) AS id) m;
+
+-- 5000 requests of 10 product lines; the older half is taken into work.
+INSERT INTO mnf_app.app_doc (id, d_date, id_jur_person, id_person, d_mnf, d_out)
+SELECT g, (current_date - (5000 - g) / 20)::timestamp, 1 + g % 50, 1 + g % 500,
+       current_date - (5000 - g) / 20 + 10, current_date - (5000 - g) / 20 + 14
+FROM generate_series(1, 5000) g;
+INSERT INTO mnf_app.app_spec (id, id_ii, id_msm, cnt, id_app_doc, state)
+SELECT (d - 1) * 10 + k, 10 * (1 + ((d * 10 + k) * 11) % (:n / 10)), 1, 1 + (d + k) % 30, d,
+       (d <= 2500)::int
+FROM generate_series(1, 5000) d, generate_series(1, 10) k;
+
+-- 2000 requisitions of 10 lines; line k makes the product of tech process 1 + (k - 1) % p.
+INSERT INTO mnf_doc.doc (id, s_number, d_date)
+SELECT g, g::text, current_date - (2000 - g) / 6 FROM generate_series(1, 2000) g;
+INSERT INTO mnf_doc.doc_item (id, id_doc, id_gds, id_gds_color, id_msm, f_qty)
+SELECT k, 1 + (k - 1) / 10, pt.id_inventory_items, NULL, 1, 10 + k % 50
+FROM generate_series(1, 20000) k
+JOIN mnf_proc_tech.proc_tech pt ON pt.id = 1 + (k - 1) % (SELECT count(*) FROM mnf_proc_tech.proc_tech);
+
+-- 200000 shift records over the last year, all four shifts; every second record is bound to
+-- one of the requisition lines of its product.
+WITH p AS (SELECT count(*) AS procs FROM mnf_proc_tech.proc_tech),
+ops AS (SELECT count(*) AS ops FROM mnf_operation.operation)
+INSERT INTO accounts_dep.smena (w_id, i_id, o_id, cena, kol_vo, brak, data, smena, color, time, vvod, ok, prize,
+                                id_doc, id_doc_item)
 SELECT 1 + (g * 7) % 500, o.id_inventory_items, o.id, o.price, 1 + g % 40, (g % 17 = 0)::int,
        current_date - (g % 365), 1 + (g / 365) % 4, 0, 4 + g % 5,
-       (current_date - (g % 365)) + time '18:00', CASE WHEN g % 365 < 7 THEN 'no' ELSE 'ok' END, 0
+       (current_date - (g % 365)) + time '18:00', CASE WHEN g % 365 < 7 THEN 'no' ELSE 'ok' END, 0,
+       CASE WHEN g % 2 = 0 THEN 1 + (line.k - 1) / 10 ELSE 0 END,
+       CASE WHEN g % 2 = 0 THEN line.k ELSE 0 END
 FROM generate_series(1, 200000) g
-JOIN mnf_operation.operation o ON o.id = 1 + (g * 13) % (SELECT count(*) FROM mnf_operation.operation);
+CROSS JOIN p CROSS JOIN ops
+JOIN mnf_operation.operation o ON o.id = 1 + (g * 13) % ops.ops
+CROSS JOIN LATERAL (SELECT o.id_proc_tech + p.procs * ((g / 2) % (20000 / p.procs)) AS k) line;
 
 -- Time-sheet rows consistent with the records.
 INSERT INTO accounts_dep.h_tabel (smena, w_id, month, year, d1, d2, d3, d4, d5, d6, d7, d8, d9, d10, d11, d12, d13, d14, d15, d16, d17, d18, d19, d20, d21, d22, d23, d24, d25, d26, d27, d28, d29, d30, d31)

@@ -206,6 +206,8 @@ COMMENT ON TABLE cmn_inventory_items.inventory_items IS 'Items: products (kind 0
 CREATE INDEX inventory_items_marka_idx ON cmn_inventory_items.inventory_items (marka);
 CREATE INDEX inventory_items_id_nom_idx ON cmn_inventory_items.inventory_items (id_nom);
 CREATE INDEX inventory_items_id_type_idx ON cmn_inventory_items.inventory_items (id_type);
+-- The item pickers list one kind by mark: read in order from here, without a sort.
+CREATE INDEX inventory_items_type_marka_idx ON cmn_inventory_items.inventory_items (id_type, marka);
 -- The kind is joined to the numeric key of the kinds; statistics on the cast keep the
 -- planner's row estimates of the items list right.
 CREATE STATISTICS cmn_inventory_items.inventory_items_type_stat ON (id_type::numeric)
@@ -338,6 +340,8 @@ CREATE TABLE stk_stocks.spec_in (
 COMMENT ON TABLE stk_stocks.spec_in IS 'Lines of receipt orders; an accepted line is a consignment of its item';
 CREATE INDEX spec_in_stock_in_idx ON stk_stocks.spec_in (id_stock_in);
 CREATE INDEX spec_in_gds_idx ON stk_stocks.spec_in (id_gds);
+-- The receipt order list counts each order's lines still to accept; few lines wait at a time.
+CREATE INDEX spec_in_unaccepted_idx ON stk_stocks.spec_in (id_stock_in) WHERE NOT accept;
 
 -- An accepted line is counted in the stock: it is never deleted, alone or with its order. The
 -- row seen here is the newest one, so a deletion that waited on an acceptance refuses.
@@ -453,6 +457,9 @@ CREATE INDEX smena_worker_idx ON accounts_dep.smena (w_id, data, smena);
 CREATE INDEX smena_doc_item_idx ON accounts_dep.smena (id_doc_item);
 CREATE INDEX smena_i_id_idx ON accounts_dep.smena (i_id);
 CREATE INDEX smena_o_id_idx ON accounts_dep.smena (o_id);
+-- What the requisition lines made, read without the table: only records bound to a line.
+CREATE INDEX smena_doc_item_op_idx ON accounts_dep.smena (id_doc_item, o_id) INCLUDE (kol_vo, brak)
+    WHERE id_doc_item <> 0;
 
 CREATE TABLE accounts_dep.h_tabel (
     smena integer NOT NULL,
@@ -675,26 +682,35 @@ COMMENT ON VIEW mnf_doc.v_doc_item_op_made IS 'Good pieces made per requisition 
 
 -- Quantity of a requisition line already made: its output is counted at the finished-product
 -- operations (kind 0); several finishing operations see the same pieces, so the largest counts.
+-- Lists of lines join this view, grouped in one pass over the records bound to lines (read
+-- from smena_doc_item_op_idx alone), instead of calling a function per line, which the
+-- planner cannot inline and which aggregated the records once per line and call.
+CREATE VIEW mnf_doc.v_doc_item_made AS
+    SELECT m.id_doc_item, max(m.f_qty_made) AS f_qty_made
+    FROM mnf_doc.v_doc_item_op_made m
+    WHERE m.id_state = 0 AND m.id_doc_item <> 0
+    GROUP BY m.id_doc_item;
+COMMENT ON VIEW mnf_doc.v_doc_item_made IS 'Pieces made so far per requisition line (largest output of its finishing operations)';
+
 CREATE FUNCTION mnf_doc.doc_item_made(p_id_doc_item numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce(max(m.f_qty_made), 0)
-    FROM mnf_doc.v_doc_item_op_made m
-    WHERE m.id_doc_item = p_id_doc_item AND m.id_state = 0
+    SELECT coalesce((SELECT m.f_qty_made FROM mnf_doc.v_doc_item_made m WHERE m.id_doc_item = p_id_doc_item), 0)
 $$;
 COMMENT ON FUNCTION mnf_doc.doc_item_made(numeric) IS 'Pieces of a requisition line made so far (largest output of its finishing operations)';
 
 -- Requisition lines with the quantity made and the quantity still to make.
 CREATE VIEW mnf_doc.v_doc_item_state AS
     SELECT di.id, di.id_doc, di.id_gds, coalesce(di.id_gds_color, 0)::numeric(15,0) AS id_gds_color,
-           di.id_msm, di.f_qty, mnf_doc.doc_item_made(di.id) AS f_qty_made,
-           greatest(di.f_qty - mnf_doc.doc_item_made(di.id), 0) AS f_qty_rest,
+           di.id_msm, di.f_qty, coalesce(made.f_qty_made, 0) AS f_qty_made,
+           greatest(di.f_qty - coalesce(made.f_qty_made, 0), 0) AS f_qty_rest,
            g.s_caption AS s_gds, c.s_caption AS s_color, m.s_identification AS s_msm,
            doc.s_number, doc.d_date
     FROM mnf_doc.doc_item di
     JOIN mnf_doc.doc doc ON doc.id = di.id_doc
     JOIN cmn_gds_and_srv.gds_and_srv g ON g.id = di.id_gds
     LEFT JOIN cmn_gds_and_srv.gds_and_srv c ON c.id = di.id_gds_color
-    LEFT JOIN cmn_msm.msm m ON m.id = di.id_msm;
+    LEFT JOIN cmn_msm.msm m ON m.id = di.id_msm
+    LEFT JOIN mnf_doc.v_doc_item_made made ON made.id_doc_item = di.id;
 COMMENT ON VIEW mnf_doc.v_doc_item_state IS 'Requisition lines with quantity ordered, made and still to make';
 
 CREATE VIEW accounts_dep.v_mnf_requisition AS
@@ -1141,6 +1157,12 @@ REVOKE EXECUTE ON FUNCTION accounts_dep.h_tabel_refresh_day(integer, integer, da
 GRANT EXECUTE ON FUNCTION accounts_dep.h_tabel_refresh_day(integer, integer, date), accounts_dep.divide_between_person(numeric) TO erp_admins, erp_masters;
 REVOKE EXECUTE ON FUNCTION accounts_dep.smena__accept_row_hwo(numeric) FROM PUBLIC, erp_users;
 GRANT EXECUTE ON FUNCTION accounts_dep.smena__accept_row_hwo(numeric) TO erp_admins, erp_acceptors;
+
+-- The client's statements are short: compiling them just in time costs more than it saves.
+DO $$
+BEGIN
+    EXECUTE format('ALTER DATABASE %I SET jit = off', current_database());
+END $$;
 
 -- ---------------------------------------------------------------------------------------
 -- Schema version. erp-client-db upgrades a database from the version written here with the

@@ -4,6 +4,10 @@
 -- are kept by triggers; consumption is bounded by the stock under a lock of the material;
 -- time-sheet cells are summed under the month row's lock; a line's made quantity has one
 -- definition.
+CREATE INDEX inventory_items_type_marka_idx ON cmn_inventory_items.inventory_items (id_type, marka);
+
+CREATE INDEX spec_in_unaccepted_idx ON stk_stocks.spec_in (id_stock_in) WHERE NOT accept;
+
 CREATE OR REPLACE FUNCTION stk_stocks.spec_in__keep_accepted() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -18,6 +22,9 @@ COMMENT ON FUNCTION stk_stocks.spec_in__keep_accepted() IS 'Refuses to delete a 
 
 CREATE TRIGGER spec_in_keep_accepted BEFORE DELETE ON stk_stocks.spec_in
     FOR EACH ROW EXECUTE FUNCTION stk_stocks.spec_in__keep_accepted();
+
+CREATE INDEX smena_doc_item_op_idx ON accounts_dep.smena (id_doc_item, o_id) INCLUDE (kol_vo, brak)
+    WHERE id_doc_item <> 0;
 
 CREATE OR REPLACE FUNCTION accounts_dep.smena__keep_accepted() RETURNS trigger
 LANGUAGE plpgsql AS $$
@@ -112,12 +119,31 @@ CREATE OR REPLACE VIEW mnf_doc.v_doc_item_op_made AS
 
 COMMENT ON VIEW mnf_doc.v_doc_item_op_made IS 'Good pieces made per requisition line and operation';
 
+CREATE OR REPLACE VIEW mnf_doc.v_doc_item_made AS
+    SELECT m.id_doc_item, max(m.f_qty_made) AS f_qty_made
+    FROM mnf_doc.v_doc_item_op_made m
+    WHERE m.id_state = 0 AND m.id_doc_item <> 0
+    GROUP BY m.id_doc_item;
+
+COMMENT ON VIEW mnf_doc.v_doc_item_made IS 'Pieces made so far per requisition line (largest output of its finishing operations)';
+
 CREATE OR REPLACE FUNCTION mnf_doc.doc_item_made(p_id_doc_item numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT coalesce(max(m.f_qty_made), 0)
-    FROM mnf_doc.v_doc_item_op_made m
-    WHERE m.id_doc_item = p_id_doc_item AND m.id_state = 0
+    SELECT coalesce((SELECT m.f_qty_made FROM mnf_doc.v_doc_item_made m WHERE m.id_doc_item = p_id_doc_item), 0)
 $$;
+
+CREATE OR REPLACE VIEW mnf_doc.v_doc_item_state AS
+    SELECT di.id, di.id_doc, di.id_gds, coalesce(di.id_gds_color, 0)::numeric(15,0) AS id_gds_color,
+           di.id_msm, di.f_qty, coalesce(made.f_qty_made, 0) AS f_qty_made,
+           greatest(di.f_qty - coalesce(made.f_qty_made, 0), 0) AS f_qty_rest,
+           g.s_caption AS s_gds, c.s_caption AS s_color, m.s_identification AS s_msm,
+           doc.s_number, doc.d_date
+    FROM mnf_doc.doc_item di
+    JOIN mnf_doc.doc doc ON doc.id = di.id_doc
+    JOIN cmn_gds_and_srv.gds_and_srv g ON g.id = di.id_gds
+    LEFT JOIN cmn_gds_and_srv.gds_and_srv c ON c.id = di.id_gds_color
+    LEFT JOIN cmn_msm.msm m ON m.id = di.id_msm
+    LEFT JOIN mnf_doc.v_doc_item_made made ON made.id_doc_item = di.id;
 
 CREATE OR REPLACE FUNCTION accounts_dep.smena_gds_use__check_stock() RETURNS trigger
 LANGUAGE plpgsql AS $$
@@ -370,6 +396,11 @@ GRANT EXECUTE ON FUNCTION accounts_dep.h_tabel_refresh_day(integer, integer, dat
 REVOKE EXECUTE ON FUNCTION accounts_dep.smena__accept_row_hwo(numeric) FROM PUBLIC, erp_users;
 
 GRANT EXECUTE ON FUNCTION accounts_dep.smena__accept_row_hwo(numeric) TO erp_admins, erp_acceptors;
+
+DO $$
+BEGIN
+    EXECUTE format('ALTER DATABASE %I SET jit = off', current_database());
+END $$;
 
 
 CREATE TABLE public.erp_schema_version (

@@ -51,18 +51,22 @@ void setupSharedDatasets(TDataModule6& dm)
         "from stk_stocks.stock s, cmn_inventory_items.inventory_items ii, \n"
         "cmn_department.department d \n"
         "where s.id_ii = ii.id and s.id_stock =d.id");
+    // The lines still to accept are counted once for all orders, not once per order.
     dm.stock_in.setSql(
-        "select si.*, jp.s_full_caption as jp_caption, d.s_caption as dep_caption, (select count(si2.id)\n"
-        " from stk_stocks.spec_in si2 where si2.accept = false and si.id=si2.id_stock_in) as cnt_accept\n"
-        "from stk_stocks.stock_in si, cmn_contractor.jur_person jp, cmn_department.department d  \n"
-        "where si.id_jur_pers = jp.id and si.id_department = d.id\n"
-        "group by si.id, jp.s_full_caption, d.s_caption;");
+        "select si.*, jp.s_full_caption as jp_caption, d.s_caption as dep_caption, coalesce(wait.cnt, 0) as cnt_accept\n"
+        "from stk_stocks.stock_in si\n"
+        "join cmn_contractor.jur_person jp on jp.id = si.id_jur_pers\n"
+        "join cmn_department.department d on d.id = si.id_department\n"
+        "left join (select id_stock_in, count(*) as cnt from stk_stocks.spec_in where not accept\n"
+        "           group by id_stock_in) wait on wait.id_stock_in = si.id");
+    // Lines of one mark keep their entry order: an acceptance rewrites its line elsewhere in the
+    // table, and the list is read again between double clicks.
     dm.spec_in.setSql(
         "select ii.marka, si.*, (si.price*si.cnt_gds) as summa, m.s_identification as msm_caption, \n"
         "case when si.accept then 'ok' else 'no' end as plus \n"
         "from stk_stocks.spec_in si, cmn_inventory_items.inventory_items ii, cmn_msm.msm m\n"
         "where si.id_gds = ii.id and si.id_msm = m.id and si.id_stock_in = :id_stock_in\n"
-        "order by ii.marka");
+        "order by ii.marka, si.id");
 
     // Production requests
     dm.app_doc.setSql(

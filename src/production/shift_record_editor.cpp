@@ -1,5 +1,7 @@
 #include "production/shift_record_editor.h"
 
+#include "production/shift_record_queries.h"
+
 #include "app/form_registry.h"
 #include "connection/data_module.h"
 #include "data/number_text.h"
@@ -25,9 +27,8 @@ namespace {
 
 TDataModule6& dm() { return *forms().DataModule6; }
 
-const char* const kRequisitionsSql = "select id, s_caption from accounts_dep.v_mnf_requisition order by s_caption";
-const char* const kRequisitionLinesSql =
-    "select id, id_doc, s_caption, id_gds, f_qty, s_gds_mc from accounts_dep.v_mnf_requisition_item where f_qty>0";
+const char* const kRequisitionsSql = shift_record_queries::kRequisitions;
+const char* const kRequisitionLinesSql = shift_record_queries::kRequisitionLines;
 // A change shows the record's own requisition and line, whether still open or not; the zero
 // id_doc lets the line through the filter "id_doc=0".
 const char* const kRecordRequisitionSql =
@@ -75,18 +76,9 @@ TForm11::TForm11(QWidget* parent)
 
     v_mnf_requisition.setSql(kRequisitionsSql);
     v_mnf_requisition_item.setSql(kRequisitionLinesSql);
-    // Products by name, as the requisitions are listed; the grouped view has no order of its own.
-    id_gds.setSql("select id_gds as id, *\nfrom accounts_dep.v_mnf_req_gds req_gds order by s_caption, id_gds_color");
-    get_doc_by_gds.setSql("select * from accounts_dep.get_doc_item_by_gds(:id_gds, :id_gds_color);");
-    smena_gds_use.setSql("select sgu.id as id\n"
-                         "      ,vcgi.s_caption\n"
-                         "      ,cons_use.stock_s_caption\n"
-                         "      ,cons_use.s_caption as s_cons_use_hl\n"
-                         "      ,sgu.f_qty_use\n"
-                         "from accounts_dep.smena_gds_use sgu\n"
-                         "inner join cmn_gds_and_srv.gds_and_srv vcgi on vcgi.id = sgu.id_gds_use\n"
-                         "left join accounts_dep.show_consignment(sgu.id_gds_use) cons_use on cons_use.id = sgu.id_cons_use\n"
-                         "where sgu.id_smena = :id_smena");
+    id_gds.setSql(shift_record_queries::kGoodsAskedFor);
+    get_doc_by_gds.setSql(shift_record_queries::kLinesOfGoods);
+    smena_gds_use.setSql(shift_record_queries::kMaterialsUsed);
     fio_smena_gds.setSql("select person_temp.id\n"
                          "      ,person.s_caption as s_caption\n"
                          "from accounts_dep.person_temp person_temp\n"

@@ -3,6 +3,7 @@
 
 #include "sql_test_util.h"
 
+#include "connection/data_module.h"
 #include "data/transaction.h"
 
 #include <QStringList>
@@ -104,6 +105,39 @@ TEST_F(RoutinesTest, RequisitionLinesShowWhatIsStillToMake)
                   "values(9, 1, 5, 13, 1, current_date, 1, 2, 2) returning id");
     EXPECT_EQ(number(*db, "select count(*) from accounts_dep.v_mnf_requisition_item where id = 2 and f_qty > 0"), 0);
     EXPECT_EQ(number(*db, "select count(*) from accounts_dep.get_doc_item_by_gds(1, 22)"), 0);
+}
+
+// The lists grouped once for all rows answer what the per-row formula answers: every line
+// once with what its largest finishing operation made (0 without records), every receipt order
+// once with its lines still to accept (0 when none wait).
+TEST_F(RoutinesTest, GroupedListsAgreeWithThePerRowFormula)
+{
+    TDataModule6 dm;
+    struct Case { const char* what; QString disagreeing; };
+    const Case cases[] = {
+        {"requisition lines",
+         "select count(*) from mnf_doc.doc_item di full join mnf_doc.v_doc_item_state st on st.id = di.id "
+         "where st.id is null or di.id is null or st.f_qty_made is distinct from "
+         "(select coalesce(max(m.f_qty_made), 0) from mnf_doc.v_doc_item_op_made m "
+         " where m.id_doc_item = di.id and m.id_state = 0)"},
+        {"receipt orders",
+         // Suites running beside this one add orders of their own: the orders the list shows are compared.
+         "select count(*) from (" + dm.stock_in.sql() + ") l left join stk_stocks.stock_in si on si.id = l.id "
+         "where si.id is null or l.cnt_accept is distinct from "
+         "(select count(*) from stk_stocks.spec_in sp where sp.id_stock_in = si.id and not sp.accept)"},
+    };
+    // The demo has lines with finishing records and orders with and without waiting lines; a
+    // line without any record is added.
+    Transaction t(*db);
+    insertId(*db, "insert into mnf_doc.doc_item(id_doc, id_gds, id_msm, f_qty) values(4, 7, 1, 3) returning id");
+    ASSERT_GT(number(*db, "select count(*) from mnf_doc.v_doc_item_state where f_qty_made > 0"), 0);
+    ASSERT_GT(number(*db, "select count(*) from stk_stocks.stock_in si where not exists "
+                          "(select 1 from stk_stocks.spec_in sp where sp.id_stock_in = si.id and not sp.accept)"), 0);
+    ASSERT_GT(number(*db, "select count(*) from stk_stocks.spec_in where not accept"), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(number(*db, c.disagreeing), 0);
+    }
 }
 
 TEST_F(RoutinesTest, MaterialsOfARecordAreItsNormsItsProcessMaterialAndItsColour)
