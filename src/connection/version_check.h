@@ -7,7 +7,8 @@ class Table;
 // The version check over table ver: a build newer than the registered stamp writes its own
 // stamp there (adding the row when the table is empty); a build older than it must end.
 struct VersionCheckResult {
-    QString decimalSeparator;   // ver.delim; "." when ver holds none
+    QString decimalSeparator;   // ver.delim when it is "." or ","; "." otherwise
+    QString refusedSeparator;   // what ver.delim held when it was neither "." nor "," (else empty)
     bool newerBuildSeen = false;
 };
 
