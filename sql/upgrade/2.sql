@@ -186,6 +186,7 @@ BEGIN
             UPDATE stk_stocks.stock SET count = count - v_take WHERE id = st.id;
             v_left := v_left - v_take;
         END LOOP;
+        -- Written off in part, the books would show consumption the stock never gave.
         IF v_left > 0 THEN
             RAISE EXCEPTION 'Запись смены % не принята: на складе не хватает материала «%» (нужно %, не хватает %)',
                             p_id, (SELECT g.s_caption FROM cmn_gds_and_srv.gds_and_srv g WHERE g.id = u.id_gds_use),
