@@ -22,10 +22,12 @@ VersionCheckResult checkVersion(Table& ver, int buildDate, int buildTime)
     ver.close();
     ver.open();
     ver.first();
-    result.decimalSeparator = ver.isEmpty() ? QString() : ver.field("delim").asString();
-    // Without a separator a typed "1,5" would reach the server as "15": the server's own
-    // separator is the safe default.
-    if (result.decimalSeparator.isEmpty()) result.decimalSeparator = ".";
+    const QString delim = ver.isEmpty() ? QString() : ver.field("delim").asString();
+    // Only a point or a comma separates a fraction: any other character (a digit above all)
+    // would change the number. It counts as the server's own point and is reported.
+    const bool known = delim == QLatin1String(".") || delim == QLatin1String(",");
+    result.decimalSeparator = known ? delim : QStringLiteral(".");
+    if (!known && !delim.isEmpty()) result.refusedSeparator = delim;
 
     const Stamp mine{buildDate, buildTime};
     if (registered(ver) < mine) {

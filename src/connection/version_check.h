@@ -8,7 +8,8 @@ class Table;
 // through the server's routine public.ver_advance (which adds the row when the table is
 // empty); a build older than it must end.
 struct VersionCheckResult {
-    QString decimalSeparator;   // ver.delim; "." when ver holds none
+    QString decimalSeparator;   // ver.delim when it is "." or ","; "." otherwise
+    QString refusedSeparator;   // what ver.delim held when it was neither "." nor "," (else empty)
     bool newerBuildSeen = false;
 };
 

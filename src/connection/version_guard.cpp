@@ -18,6 +18,18 @@ std::optional<std::pair<int, int>>& fixedStamp()
     static std::optional<std::pair<int, int>> stamp;
     return stamp;
 }
+
+// A wrong separator in ver is told once a run, not at every check.
+void reportRefusedSeparator(const QString& delim)
+{
+    static bool reported = false;
+    if (delim.isEmpty() || reported) return;
+    reported = true;
+    Dialogs::error(nullptr, QStringLiteral("В таблице ver задан недопустимый разделитель дробной части «%1»: "
+                                           "допустимы только «.» и «,». Программа считает разделителем «.»; "
+                                           "попросите администратора исправить значение delim в таблице ver.")
+                                .arg(delim));
+}
 }  // namespace
 
 void fixVersionCheckStamp(int buildDate, int buildTime) { fixedStamp() = std::pair{buildDate, buildTime}; }
@@ -30,6 +42,7 @@ void runVersionCheck()
     f.Form1->BuildTime = buildTime;
     const VersionCheckResult result = checkVersion(f.DataModule6->ver, f.Form1->BuildDate, f.Form1->BuildTime);
     f.DataModule6->DecimalDelim = result.decimalSeparator;
+    reportRefusedSeparator(result.refusedSeparator);
     if (!result.newerBuildSeen) return;
     // The timer ends the program even while the box below waits for an answer.
     f.Form23->Timer1->start();

@@ -26,9 +26,8 @@ void TForm14::save()
                       {{"short_name", Edit2->text()}, {"full_name", Edit1->text()},
                        {"ogrn", Edit4->text()}, {"inn", Edit3->text()}});
     else
-        executeShared("UPDATE cmn_contractor.jur_person  SET s_caption=:short_name, s_full_caption=:full_name, "
-                      "s_ogrn=:ogrn, s_inn=:inn WHERE id=:id",
+        updateReadRow("UPDATE cmn_contractor.jur_person  SET s_caption=:short_name, s_full_caption=:full_name, "
+                      "s_ogrn=:ogrn, s_inn=:inn WHERE id=:id and xmin::text=:row_version",
                       {{"short_name", Edit2->text()}, {"full_name", Edit1->text()},
-                       {"ogrn", Edit4->text()}, {"inn", Edit3->text()},
-                       {"id", forms().DataModule6->jur_person.field("id").asInt64()}});
+                       {"ogrn", Edit4->text()}, {"inn", Edit3->text()}});
 }

@@ -57,11 +57,10 @@ void TForm31::save()
                       {{"name", Edit1->text().trimmed()}, {"description", Edit2->text().trimmed()},
                        {"parent", keyOrZero(p_department)}, {"kind", kind}, {"kind_text", kindText}});
     else
-        executeShared("UPDATE cmn_department.department SET s_caption=:name, s_description=:description, "
-                      "id_parent=:parent, type=:kind, s_type=:kind_text where id=:id",
+        updateReadRow("UPDATE cmn_department.department SET s_caption=:name, s_description=:description, "
+                      "id_parent=:parent, type=:kind, s_type=:kind_text where id=:id and xmin::text=:row_version",
                       {{"name", Edit1->text().trimmed()}, {"description", Edit2->text().trimmed()},
-                       {"parent", keyOrZero(p_department)}, {"kind", kind}, {"kind_text", kindText},
-                       {"id", forms().DataModule6->department.field("id").asInt64()}});
+                       {"parent", keyOrZero(p_department)}, {"kind", kind}, {"kind_text", kindText}});
 }
 
 void TForm31::closing() { cb_department.close(); }

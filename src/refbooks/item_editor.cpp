@@ -63,9 +63,8 @@ void TForm7::save()
                       {{"mark", Edit1->text().trimmed()}, {"nom", keyOrZero(combo_nomenclature)},
                        {"mass", mass}, {"kind", cb_operation_state->keyValue()}});
     else
-        executeShared("UPDATE cmn_inventory_items.inventory_items SET marka=:mark, massa=:mass, "
-                      "id_nom=:nom, id_type=:kind where id=:id",
+        updateReadRow("UPDATE cmn_inventory_items.inventory_items SET marka=:mark, massa=:mass, "
+                      "id_nom=:nom, id_type=:kind where id=:id and xmin::text=:row_version",
                       {{"mark", Edit1->text().trimmed()}, {"mass", mass}, {"nom", keyOrZero(combo_nomenclature)},
-                       {"kind", cb_operation_state->keyValue()},
-                       {"id", forms().DataModule6->inventory_items.field("id").asInt64()}});
+                       {"kind", cb_operation_state->keyValue()}});
 }

@@ -28,10 +28,9 @@ void TForm29::save()
                       "VALUES(:name ,:department)",
                       {{"name", Edit1->text().trimmed()}, {"department", keyOrZero(p_department)}});
     else
-        executeShared("UPDATE cmn_inventory_items.nomenclature SET s_caption=:name, id_department=:department "
-                      "where id=:id",
-                      {{"name", Edit1->text().trimmed()}, {"department", keyOrZero(p_department)},
-                       {"id", forms().DataModule6->nomenclature.field("id").asInt64()}});
+        updateReadRow("UPDATE cmn_inventory_items.nomenclature SET s_caption=:name, id_department=:department "
+                      "where id=:id and xmin::text=:row_version",
+                      {{"name", Edit1->text().trimmed()}, {"department", keyOrZero(p_department)}});
 }
 
 void TForm29::closing() { cb_department.close(); }

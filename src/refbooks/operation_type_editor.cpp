@@ -26,8 +26,7 @@ void TForm9::save()
                       "VALUES(:name ,:description)",
                       {{"name", Edit1->text().trimmed()}, {"description", Edit2->text().trimmed()}});
     else
-        executeShared("UPDATE mnf_operation.operation_type SET s_caption=:name, s_description=:description "
-                      "where id=:id",
-                      {{"name", Edit1->text().trimmed()}, {"description", Edit2->text().trimmed()},
-                       {"id", forms().DataModule6->operation_type.field("id").asInt64()}});
+        updateReadRow("UPDATE mnf_operation.operation_type SET s_caption=:name, s_description=:description "
+                      "where id=:id and xmin::text=:row_version",
+                      {{"name", Edit1->text().trimmed()}, {"description", Edit2->text().trimmed()}});
 }

@@ -2,6 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
+#include "data/read_row.h"
 #include "refbooks/statement.h"
 #include "refbooks/worker_editor.h"
 #include "widgets/dialogs.h"
@@ -109,7 +110,7 @@ void TForm5::deleteRow()
     if (!hasRow() || !Dialogs::question(this, QStringLiteral("Удаление"), QStringLiteral("Удалить работника?")))
         return;
     const int recNo = dataset().recNo();
-    executeStatement(forms().Form2->cmd_person, "delete from cmn_contractor.person where id =:id",
-                     {{"id", dataset().field("id").asInt64()}});
+    executeOnReadRow(forms().Form2->cmd_person, "delete from cmn_contractor.person where id =:id and xmin::text=:row_version",
+                     {}, ReadRow::current(dataset()), dataset());
     reopenAt(recNo);
 }

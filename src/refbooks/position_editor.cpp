@@ -30,9 +30,8 @@ void TForm27::save()
                       {{"name", Edit1->text().trimmed()}, {"description", Edit2->text().trimmed()},
                        {"department", keyOrZero(p_department)}});
     else
-        executeShared("UPDATE hrms_staffpos.staffpos SET s_caption=:name, s_description=:description, "
-                      "id_department=:department where id=:id",
+        updateReadRow("UPDATE hrms_staffpos.staffpos SET s_caption=:name, s_description=:description, "
+                      "id_department=:department where id=:id and xmin::text=:row_version",
                       {{"name", Edit1->text().trimmed()}, {"description", Edit2->text().trimmed()},
-                       {"department", keyOrZero(p_department)},
-                       {"id", forms().DataModule6->staffpos.field("id").asInt64()}});
+                       {"department", keyOrZero(p_department)}});
 }

@@ -71,8 +71,20 @@ void RefBookEditor::Button1Click()
     accept();
 }
 
+void RefBookEditor::updateReadRow(const QString& sql, StatementParams params)
+{
+    executeSharedOnReadRow(sql, params, readRow_, *rowList_);
+}
+
+void RefBookEditor::updateReadRow(Command& command, const QString& sql, StatementParams params)
+{
+    executeOnReadRow(command, sql, params, readRow_, *rowList_);
+}
+
 void RefBookEditor::showEvent(QShowEvent* event)
 {
+    // A change acts on the row as shown now, whatever happens to it meanwhile.
+    if (Tag != 1 && rowList_ && rowList_->isOpen() && !rowList_->isEmpty()) readRow_ = ReadRow::current(*rowList_);
     Form::showEvent(event);
     runGuarded(this, [this] { activated(); });
 }

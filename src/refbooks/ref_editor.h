@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/read_row.h"
+#include "refbooks/statement.h"
 #include "widgets/form.h"
 
 #include <QGroupBox>
@@ -32,8 +34,15 @@ protected:
                            const QString& listField = QStringLiteral("s_caption"));
     void addRow(const QString& label, QWidget* control, const QString& labelName = {});
     void addRow(QWidget* control);
-    // The list's dataset that "Записать" re-reads (none: the list re-reads it itself).
-    void setListDataset(Query* dataset) { listDataset_ = dataset; }
+    // The list's dataset that "Записать" re-reads (none: the list re-reads it itself); it is
+    // also the row list.
+    void setListDataset(Query* dataset) { listDataset_ = rowList_ = dataset; }
+    // The list whose current row a change edits: read when the window shows, read again when
+    // the row turns out changed or deleted meanwhile.
+    void setRowList(Query* list) { rowList_ = list; }
+    // Executes the change of the row as the window read it on cmd_all (or `command`).
+    void updateReadRow(const QString& sql, StatementParams params);
+    void updateReadRow(Command& command, const QString& sql, StatementParams params);
 
     // The member's required boxes are filled in.
     virtual bool complete() const = 0;
@@ -56,4 +65,6 @@ protected:
 private:
     QFormLayout* rows_ = nullptr;
     Query* listDataset_ = nullptr;
+    Query* rowList_ = nullptr;
+    ReadRow readRow_;
 };

@@ -2,6 +2,7 @@
 
 #include "data/filter_expr.h"
 #include "data/query.h"
+#include "data/read_row.h"
 #include "refbooks/statement.h"
 #include "widgets/dialogs.h"
 #include "widgets/guarded.h"
@@ -74,7 +75,8 @@ void RefBookList::deleteCurrentRow(const QString& table)
 {
     const int recNo = dataset_->recNo();
     if (hasRow() && Dialogs::question(this, QStringLiteral("Удаление"), QStringLiteral("Удалить строку?"))) {
-        executeShared("delete from " + table + " where id=:id", {{"id", dataset_->field("id").asInt64()}});
+        executeSharedOnReadRow("delete from " + table + " where id=:id and xmin::text=:row_version", {},
+                               ReadRow::current(*dataset_), *dataset_);
         dataset_->close();
         dataset_->open();
     }

@@ -54,7 +54,7 @@ protected:
     // When the window closes, whichever way.
     virtual void closing() {}
 
-    // The pattern's "Удалить": on Yes to "Удалить строку?" delete the current row from
+    // The pattern's "Удалить": on Yes to "Удалить строку?" delete the current row as read from
     // `table` through cmd_all and re-read; the list stays on the row number it had.
     void deleteCurrentRow(const QString& table);
     // Closes and opens the dataset and returns to the row number (when there is any row).

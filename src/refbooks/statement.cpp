@@ -3,6 +3,7 @@
 #include "app/form_registry.h"
 #include "connection/data_module.h"
 #include "data/command.h"
+#include "data/read_row.h"
 #include "widgets/lookup_combo.h"
 
 void executeStatement(Command& command, const QString& sql, StatementParams params)
@@ -15,6 +16,19 @@ void executeStatement(Command& command, const QString& sql, StatementParams para
 void executeShared(const QString& sql, StatementParams params)
 {
     executeStatement(forms().DataModule6->cmd_all, sql, params);
+}
+
+void executeOnReadRow(Command& command, const QString& sql, StatementParams params, const ReadRow& row,
+                      Query& list)
+{
+    command.setSql(sql);
+    for (const auto& [name, value] : params) command.setParam(QString::fromLatin1(name), value);
+    executeOnReadRow(command, row, list);
+}
+
+void executeSharedOnReadRow(const QString& sql, StatementParams params, const ReadRow& row, Query& list)
+{
+    executeOnReadRow(forms().DataModule6->cmd_all, sql, params, row, list);
 }
 
 qlonglong keyOrZero(const LookupCombo* lookup) { return lookup->hasChoice() ? lookup->keyValue() : 0; }

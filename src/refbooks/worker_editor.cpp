@@ -28,6 +28,7 @@ TForm2::TForm2(QWidget* parent)
     LCB_staffpos = addLookup(QStringLiteral("Должность"), "LCB_staffpos", staffpos);
     LCB_roles = addLookup(QStringLiteral("Роль"), "LCB_roles", roles);
     wheelStepsLookups(this, {LCB_roles, LCB_staffpos, LCB_department});
+    setRowList(&forms().DataModule6->workers);
 }
 
 void TForm2::openTables()
@@ -68,12 +69,12 @@ void TForm2::save()
                           {"patronymic", patronymic}, {"staffpos", LCB_staffpos->keyValue()},
                           {"department", LCB_department->keyValue()}, {"role", LCB_roles->keyValue()}});
     else
-        executeStatement(cmd_person,
-                         "UPDATE cmn_contractor.person SET s_caption=:full_name, s_second_name=:surname, "
-                         "s_first_name=:first_name, s_third_name=:patronymic, id_staffpos=:staffpos, "
-                         "id_department=:department, id_role=:role where cmn_contractor.person.id=:id",
-                         {{"full_name", fullName}, {"surname", surname}, {"first_name", firstName},
-                          {"patronymic", patronymic}, {"staffpos", LCB_staffpos->keyValue()},
-                          {"department", LCB_department->keyValue()}, {"role", LCB_roles->keyValue()},
-                          {"id", PersonId}});
+        updateReadRow(cmd_person,
+                      "UPDATE cmn_contractor.person SET s_caption=:full_name, s_second_name=:surname, "
+                      "s_first_name=:first_name, s_third_name=:patronymic, id_staffpos=:staffpos, "
+                      "id_department=:department, id_role=:role "
+                      "where cmn_contractor.person.id=:id and xmin::text=:row_version",
+                      {{"full_name", fullName}, {"surname", surname}, {"first_name", firstName},
+                       {"patronymic", patronymic}, {"staffpos", LCB_staffpos->keyValue()},
+                       {"department", LCB_department->keyValue()}, {"role", LCB_roles->keyValue()}});
 }

@@ -41,14 +41,16 @@ void TForm43::Button1Click()
                    "VALUES(:id_jur_person, :id_person, :d_mnf, :d_out)");
     } else {
         cmd.setSql("UPDATE mnf_app.app_doc SET id_jur_person=:id_jur_person, id_person=:id_person, "
-                   "d_mnf=:d_mnf, d_out=:d_out where id=:id");
-        cmd.setParam("id", dm.app_doc.field("id").asInt64());
+                   "d_mnf=:d_mnf, d_out=:d_out where id=:id and xmin::text=:row_version");
     }
     cmd.setParam("id_jur_person", cb_jur_person->keyValue());
     cmd.setParam("id_person", cb_person->keyValue());
     cmd.setParam("d_mnf", DateTimePicker1->date());
     cmd.setParam("d_out", DateTimePicker2->date());
-    cmd.execute();
+    if (Tag == 1)
+        cmd.execute();
+    else
+        executeOnReadRow(cmd, request, dm.app_doc);
     dm.app_doc.refresh();
     accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/query.h"
+#include "data/read_row.h"
 #include "widgets/date_picker.h"
 #include "widgets/form.h"
 #include "widgets/lookup_combo.h"
@@ -19,6 +20,7 @@ public:
     LookupCombo* cb_person = nullptr;
     DatePicker* DateTimePicker1 = nullptr;   // Дата пр-ва
     LookupCombo* cb_jur_person = nullptr;
+    ReadRow request;                  // the request being changed, as the list showed it
     DatePicker* DateTimePicker2 = nullptr;   // Дата отгрузки
     QPushButton* Button1 = nullptr;          // Записать
     QPushButton* Button2 = nullptr;          // Отмена

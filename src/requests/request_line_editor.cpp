@@ -52,14 +52,14 @@ bool TForm44::changeLine(const Decimal& quantity)
 {
     TDataModule6& dm = *forms().DataModule6;
     Transaction transaction(dm.ADO_DB);
-    if (request_rules::lockLine(dm.ADO_DB, line_id) == request_rules::LineState::InWork) return false;
+    if (request_rules::lockLine(dm.ADO_DB, line.id) == request_rules::LineState::InWork) return false;
     Command& cmd = dm.cmd_all;
-    cmd.setSql("UPDATE mnf_app.app_spec SET id_ii=:id_ii, id_msm=:id_msm, cnt=:cnt where id=:id");
+    cmd.setSql("UPDATE mnf_app.app_spec SET id_ii=:id_ii, id_msm=:id_msm, cnt=:cnt "
+               "where id=:id and xmin::text=:row_version");
     cmd.setParam("id_ii", ii_id);
     cmd.setParam("id_msm", cb_msm->keyValue());
     cmd.setParam("cnt", QVariant::fromValue(quantity));
-    cmd.setParam("id", line_id);
-    cmd.execute();
+    executeOnReadRow(cmd, line, dm.app_spec);
     transaction.commit();
     return true;
 }

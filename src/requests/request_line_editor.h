@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/decimal.h"
+#include "data/read_row.h"
 #include "widgets/edits.h"
 #include "widgets/form.h"
 #include "widgets/lookup_combo.h"
@@ -10,7 +11,7 @@
 #include <QPushButton>
 
 // Window "Ведение данных": one line of a production request. Tag 1 adds a line to the
-// request of TForm42; any other value changes the line line_id.
+// request of TForm42; any other value changes the line `line`.
 class TForm44 : public Form {
     Q_OBJECT
 public:
@@ -20,7 +21,7 @@ public:
     // Filled by the items picker: the product of the line.
     QLineEdit* Edit2 = nullptr;
     int ii_id = 0;
-    int line_id = 0;                  // the line being changed
+    ReadRow line;                     // the line being changed, as the lines window showed it
     QPushButton* Button3 = nullptr;   // "...": the product picker
     DecimalEdit* Edit3 = nullptr;     // Количество
     LookupCombo* cb_msm = nullptr;

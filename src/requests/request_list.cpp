@@ -2,6 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
+#include "data/read_row.h"
 #include "data/transaction.h"
 #include "requests/request_editor.h"
 #include "requests/request_rules.h"
@@ -47,6 +48,7 @@ void TForm41::Button2Click()
     if (requests.isEmpty()) return;
     TForm43* editor = forms().Form43;
     editor->Tag = 0;
+    editor->request = ReadRow::current(requests);
     editor->openLists();
     editor->DateTimePicker1->setDate(requests.field("d_mnf").asDate());
     editor->DateTimePicker2->setDate(requests.field("d_out").asDate());
@@ -70,7 +72,8 @@ void TForm41::Button3Click()
     TDataModule6& dm = *forms().DataModule6;
     Query& requests = dm.app_doc;
     if (requests.isEmpty()) return;
-    const long long id = requests.field("id").asInt64();
+    const ReadRow request = ReadRow::current(requests);
+    const long long id = request.id;
 
     cnt_order_in.close();
     cnt_order_in.setParam("id_app_doc", id);
@@ -92,9 +95,8 @@ void TForm41::Button3Click()
         Dialogs::error(this, kInWorkError);
         return;
     }
-    dm.cmd_all.setSql("delete from mnf_app.app_doc where id=:id");
-    dm.cmd_all.setParam("id", id);
-    dm.cmd_all.execute();
+    dm.cmd_all.setSql("delete from mnf_app.app_doc where id=:id and xmin::text=:row_version");
+    executeOnReadRow(dm.cmd_all, request, requests);
     transaction.commit();
     requests.refresh();   // keeps the row number of the deleted request
 }

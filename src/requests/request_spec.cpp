@@ -2,6 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
+#include "data/read_row.h"
 #include "data/transaction.h"
 #include "requests/request_line_editor.h"
 #include "requests/request_rules.h"
@@ -58,7 +59,7 @@ void TForm42::Button2Click()
     TForm44* editor = forms().Form44;
     editor->Edit2->setText(lines.field("ii_s_caption").asString().trimmed());
     editor->ii_id = lines.field("id_ii").asInt();
-    editor->line_id = lines.field("id").asInt();
+    editor->line = ReadRow::current(lines);
     editor->Edit3->setText(lines.field("cnt").displayText());
     editor->cb_msm->setKeyValue(lines.field("id_msm").asInt64());
     editor->Tag = 0;
@@ -90,7 +91,8 @@ void TForm42::Button3Click()
     if (!Dialogs::question(this, QStringLiteral("Удаление"), QStringLiteral("Удалить строку?"))) return;
 
     // The line may have been taken into work while the question was open.
-    const long long id = lines.field("id").asInt64();
+    const ReadRow line = ReadRow::current(lines);
+    const long long id = line.id;
     Transaction transaction(dm.ADO_DB);
     if (request_rules::lockLine(dm.ADO_DB, id) == request_rules::LineState::InWork) {
         transaction.rollback();
@@ -98,9 +100,8 @@ void TForm42::Button3Click()
         Dialogs::error(this, kDeleteInWork);
         return;
     }
-    dm.cmd_all.setSql("delete from  mnf_app.app_spec where id=:id");
-    dm.cmd_all.setParam("id", id);
-    dm.cmd_all.execute();
+    dm.cmd_all.setSql("delete from  mnf_app.app_spec where id=:id and xmin::text=:row_version");
+    executeOnReadRow(dm.cmd_all, line, lines);
     transaction.commit();
     lines.refresh();   // keeps the row number
 }

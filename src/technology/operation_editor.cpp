@@ -2,6 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
+#include "data/read_row.h"
 #include "technology/tech_process_operations.h"
 #include "technology/tech_process_pickers.h"
 #include "widgets/dialogs.h"
@@ -52,15 +53,17 @@ void TForm10::Button1Click()
     } else {
         command.setSql(QStringLiteral(
             "UPDATE mnf_operation.operation SET id_type=:id_type, id_state=:id_state, price=:price, "
-            "id_inventory_items=:id_inventory_items, orderby=:orderby WHERE id=:id"));
-        command.setParam("id", list.field("id").asInt64());
+            "id_inventory_items=:id_inventory_items, orderby=:orderby WHERE id=:id and xmin::text=:row_version"));
     }
     command.setParam("id_type", type_id);
     command.setParam("id_state", cb_operation_state->keyValue());
     command.setParam("price", QVariant::fromValue(*price));
     command.setParam("id_inventory_items", operations->ii_id);
     command.setParam("orderby", Edit1->text());
-    command.execute();
+    if (Tag == 1)
+        command.execute();
+    else
+        executeOnReadRow(command, row, list);
     list.close();
     list.open();
     accept();

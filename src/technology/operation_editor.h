@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/query.h"
+#include "data/read_row.h"
 #include "data/table.h"
 #include "widgets/form.h"
 #include "widgets/lookup_combo.h"
@@ -21,6 +22,7 @@ public:
     // Filled by the operation types picker: the type's name and id.
     QLineEdit* EditType = nullptr;
     int type_id = 0;
+    ReadRow row;                      // the operation being changed, as the list showed it
     QPushButton* Button3 = nullptr;   // "..." type picker
     LookupCombo* cb_operation_state = nullptr;
     QLineEdit* Edit2 = nullptr;       // Цена (digits, "," and ".")

@@ -2,6 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
+#include "data/read_row.h"
 #include "data/filter_expr.h"
 #include "technology/legacy_operations_export.h"
 #include "technology/tech_process_operations.h"
@@ -82,6 +83,7 @@ void TForm4::Button2Click()
     const int position = list.recNo();
     TForm33* operations = forms().Form33;
     operations->pt_id = list.field("id").asInt();
+    operations->pt_version = list.field("row_version").asString();
     operations->ii_id = list.field("id_inventory_items").asInt();
     operations->gds_id = list.field("id_gds").asInt();
     operations->full_price.setParam("id_pt", operations->pt_id);
@@ -127,9 +129,8 @@ void TForm4::Button3Click()
                           QStringLiteral("Удалить строку (будет удалена вся спецификация ТП)?"))) {
         // The database removes the tech process's operations with it.
         Command& command = dm().cmd_all;
-        command.setSql(QStringLiteral("delete from mnf_proc_tech.proc_tech where id=:id"));
-        command.setParam("id", list.field("id").asInt64());
-        command.execute();
+        command.setSql(QStringLiteral("delete from mnf_proc_tech.proc_tech where id=:id and xmin::text=:row_version"));
+        executeOnReadRow(command, ReadRow::current(list), list);
         list.close();
         list.open();
     }

@@ -2,6 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
+#include "data/read_row.h"
 #include "data/number_text.h"
 #include "technology/operation_editor.h"
 #include "technology/tech_process_pickers.h"
@@ -70,6 +71,7 @@ void TForm33::insertHeader()
     command.setParam("id_inventory_items", ii_id);
     command.setParam("id_gds", gds_id);
     pt_id = static_cast<int>(command.executeReturningId());
+    pt_version = storedVersion();
     // Saved copies only once the row is written: a refused save stays unsaved.
     saved_gds = Edit4->text();
     saved_ii = Edit2->text();
@@ -86,16 +88,27 @@ void TForm33::insertHeader()
     dm().proc_tech.open();
 }
 
+QString TForm33::storedVersion()
+{
+    Query version(&dm().ADO_DB);
+    version.setSql(QStringLiteral("select xmin::text from mnf_proc_tech.proc_tech where id=:id"));
+    version.setParam("id", pt_id);
+    version.open();
+    return version.isEmpty() ? QString() : version.field(0).asString();
+}
+
 void TForm33::updateHeader()
 {
     Command& command = dm().cmd_all;
     command.setSql(QStringLiteral("UPDATE mnf_proc_tech.proc_tech SET s_caption=:s_caption, "
-                                  "id_inventory_items=:id_inventory_items, id_gds=:id_gds where id=:id"));
+                                  "id_inventory_items=:id_inventory_items, id_gds=:id_gds "
+                                  "where id=:id and xmin::text=:row_version"));
     command.setParam("s_caption", Edit3->text().trimmed());
     command.setParam("id_inventory_items", ii_id);
     command.setParam("id_gds", gds_id);
-    command.setParam("id", pt_id);
-    command.execute();
+    executeOnReadRow(command, {pt_id, pt_version}, dm().proc_tech);
+    // The next save acts on the row as this one left it.
+    pt_version = storedVersion();
     saved_gds = Edit4->text();
     saved_ii = Edit2->text();
     saved_caption = Edit3->text();
@@ -157,6 +170,7 @@ void TForm33::Button2Click()
     const int position = operations.recNo();
     TForm10* editor = forms().Form10;
     editor->Tag = 0;
+    editor->row = ReadRow::current(operations);
     editor->type_id = operations.field("id_type").asInt();
     editor->Edit1->setText(operations.field("orderby").asString());
     editor->EditType->setText(operations.field("s_type").asString());
@@ -176,9 +190,8 @@ void TForm33::Button3Click()
     const int position = operations.recNo();
     if (Dialogs::question(this, QStringLiteral("Удаление"), QStringLiteral("Удалить строку?"))) {
         Command& command = dm().cmd_all;
-        command.setSql(QStringLiteral("delete from mnf_operation.operation where id=:id"));
-        command.setParam("id", operations.field("id").asInt64());
-        command.execute();
+        command.setSql(QStringLiteral("delete from mnf_operation.operation where id=:id and xmin::text=:row_version"));
+        executeOnReadRow(command, ReadRow::current(operations), operations);
         operations.close();
         operations.open();
     }

@@ -42,6 +42,7 @@ public:
     bool picking() const { return picking_; }
 
     int pt_id = 0;
+    QString pt_version;               // the row version of pt_id as read or last saved
     int ii_id = 0;
     int gds_id = 0;
     // The header texts as last loaded or saved; a difference from the fields is unsaved.
@@ -68,6 +69,7 @@ private:
     void connectHandlers();
     void showTotal();
     bool headerChanged() const;
+    QString storedVersion();
     // The header's save, shared by "Сохранить" and "Выход".
     void SaveHeader();
     void insertHeader();

@@ -59,15 +59,17 @@ void TForm40::Button1Click()
     } else {
         // A line accepted meanwhile on another workstation is counted in stock: it stays.
         cmd.setSql("UPDATE stk_stocks.spec_in SET id_gds=:id_gds, id_stock_in=:id_stock_in, id_msm=:id_msm, "
-                   "cnt_gds=:cnt_gds, price=:price where id=:id and accept=false");
-        cmd.setParam("id", line_id);
+                   "cnt_gds=:cnt_gds, price=:price where id=:id and xmin::text=:row_version and accept=false");
     }
     cmd.setParam("id_gds", gds_id);
     cmd.setParam("id_stock_in", forms().Form38->stock_in_id);
     cmd.setParam("id_msm", cb_msm->keyValue());
     cmd.setParam("cnt_gds", QVariant::fromValue(*count));
     cmd.setParam("price", QVariant::fromValue(*unitPrice));
-    cmd.execute();
+    if (Tag == 1)
+        cmd.execute();
+    else
+        executeOnReadRow(cmd, line, dm.spec_in);
     dm.spec_in.close();
     dm.spec_in.open();
     accept();

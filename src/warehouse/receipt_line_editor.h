@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/read_row.h"
 #include "widgets/form.h"
 #include "widgets/edits.h"
 #include "widgets/lookup_combo.h"
@@ -9,7 +10,7 @@
 #include <QPushButton>
 
 // Dialog "Ведение спецификации": one line of a receipt order. Tag 1 adds a line to the order
-// of the order's lines window, 0 changes the line line_id.
+// of the order's lines window, 0 changes the line `line` as the lines window showed it.
 class TForm40 : public Form {
     Q_OBJECT
 public:
@@ -26,7 +27,7 @@ public:
     QPushButton* Button1 = nullptr;   // "Записать"
     QPushButton* Button2 = nullptr;   // "Отмена"
 
-    long long line_id = 0;
+    ReadRow line;
 
     void Button1Click();
     void Button3Click();

@@ -37,15 +37,18 @@ void TForm39::Button1Click()
                    "VALUES(:id_doc, :date_in, :id_accomp_doc, :id_jur_pers, :id_department)");
     } else {
         cmd.setSql("UPDATE stk_stocks.stock_in SET id_jur_pers=:id_jur_pers, id_doc=:id_doc, "
-                   "id_accomp_doc=:id_accomp_doc, date_in=:date_in, id_department=:id_department where id=:id");
-        cmd.setParam("id", dm.stock_in.field("id").asInt64());
+                   "id_accomp_doc=:id_accomp_doc, date_in=:date_in, id_department=:id_department "
+                   "where id=:id and xmin::text=:row_version");
     }
     cmd.setParam("id_doc", number);
     cmd.setParam("date_in", DateTimePicker1->date());
     cmd.setParam("id_accomp_doc", accompanying);
     cmd.setParam("id_jur_pers", cb_jur_person->keyValue());
     cmd.setParam("id_department", cb_department->keyValue());
-    cmd.execute();
+    if (Tag == 1)
+        cmd.execute();
+    else
+        executeOnReadRow(cmd, order, dm.stock_in);
     dm.stock_in.close();
     dm.stock_in.open();
     accept();

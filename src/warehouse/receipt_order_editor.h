@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/query.h"
+#include "data/read_row.h"
 #include "widgets/form.h"
 #include "widgets/date_picker.h"
 #include "widgets/edits.h"
@@ -21,6 +22,7 @@ public:
     DigitEdit* Edit2 = nullptr;            // "Сопроводит. док-т:"
     DatePicker* DateTimePicker1 = nullptr; // "Дата:"
     LookupCombo* cb_jur_person = nullptr;  // "Контрагент:"
+    ReadRow order;                    // the order being changed, as the list showed it
     LookupCombo* cb_department = nullptr;  // "Склад:"
     QPushButton* Button1 = nullptr;        // "Записать"
     QPushButton* Button2 = nullptr;        // "Отмена"

@@ -2,6 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
+#include "data/read_row.h"
 #include "warehouse/receipt_order_editor.h"
 #include "warehouse/receipt_order_spec.h"
 #include "data/scoped_open.h"
@@ -74,6 +75,7 @@ void TForm37::Button2Click()
     if (orders().isEmpty()) return;
     TForm39* editor = forms().Form39;
     editor->Tag = 0;
+    editor->order = ReadRow::current(orders());
     ScopedOpen suppliers(editor->jur_person);
     ScopedOpen warehouses(editor->department);
     editor->Edit1->setText(orders().field("id_doc").asString());
@@ -88,7 +90,8 @@ void TForm37::Button2Click()
 void TForm37::Button3Click()
 {
     if (orders().isEmpty()) return;
-    const long long orderId = orders().field("id").asInt64();
+    const ReadRow order = ReadRow::current(orders());
+    const long long orderId = order.id;
     if (acceptedLines(orderId) != 0) {
         Dialogs::error(this, acceptedLinesError);
         return;
@@ -107,9 +110,8 @@ void TForm37::Button3Click()
         lockOrderAndLines(orderId);
         if (acceptedLines(orderId) == 0) {
             Command& cmd = forms().DataModule6->cmd_all;
-            cmd.setSql("delete from stk_stocks.stock_in where id=:id");
-            cmd.setParam("id", orderId);
-            cmd.execute();
+            cmd.setSql("delete from stk_stocks.stock_in where id=:id and xmin::text=:row_version");
+            executeOnReadRow(cmd, order, orders());
             transaction.commit();
             deleted = true;
         }

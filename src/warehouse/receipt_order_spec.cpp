@@ -2,6 +2,7 @@
 
 #include "app/form_registry.h"
 #include "connection/data_module.h"
+#include "data/read_row.h"
 #include "warehouse/receipt_line_editor.h"
 #include "data/scoped_open.h"
 #include "warehouse/stock_acceptance.h"
@@ -74,7 +75,7 @@ void TForm38::Button2Click()
     TForm40* editor = forms().Form40;
     editor->Edit2->setText(lines().field("marka").asString());
     editor->gds_id = lines().field("id_gds").asInt64();
-    editor->line_id = lines().field("id").asInt64();
+    editor->line = ReadRow::current(lines());
     editor->Edit1->setText(lines().field("cnt_gds").displayText());
     editor->Edit3->setText(lines().field("price").displayText());
     editor->Tag = 0;
@@ -96,15 +97,13 @@ void TForm38::Button3Click()
     }
     const int position = lines().recNo();
     if (!Dialogs::question(this, QStringLiteral("Удаление"), QStringLiteral("Удалить строку?"))) return;
-    // A line accepted on another workstation meanwhile stays.
+    // A line accepted, changed or deleted on another workstation meanwhile stays as it is now.
     Command& cmd = dm().cmd_all;
-    cmd.setSql("delete from stk_stocks.spec_in where id=:id and accept=false");
-    cmd.setParam("id", lines().field("id").asInt64());
-    const bool deleted = cmd.execute() != 0;
+    cmd.setSql("delete from stk_stocks.spec_in where id=:id and xmin::text=:row_version and accept=false");
+    executeOnReadRow(cmd, ReadRow::current(lines()), lines());
     lines().close();
     lines().open();
     if (!lines().isEmpty()) lines().setRecNo(position);
-    if (!deleted) Dialogs::error(this, QStringLiteral("Невозможно удалить принятую строку спецификации!"));
 }
 
 // "Выход": the order list is read again, in its sort and on its order, so that its colours

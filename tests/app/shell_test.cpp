@@ -183,6 +183,39 @@ TEST_F(ShellTest, VersionCheckMovesVerForwardAndEndsAnOlderBuild)
     dm.DecimalDelim = ".";
 }
 
+TEST_F(ShellTest, AnUnknownSeparatorInVerCountsAsPointAndIsReportedOnce)
+{
+    TDataModule6& dm = app_fixture::dataModule();
+    dm.ADO_DB.execSimple("create temp table if not exists ver(d int, t int, delim text)");
+    struct Case {
+        const char* delim;
+        const char* separator;
+        int boxes;
+    };
+    // Checks of one run, in order: the first unknown separator is told, later ones are not.
+    for (const Case& c : {Case{",", ",", 0}, Case{"0", ".", 1}, Case{"0", ".", 0}, Case{";", ".", 0},
+                          Case{".", ".", 0}, Case{",", ",", 0}}) {
+        dm.ADO_DB.execSimple("delete from ver");
+        Command insert(&dm.ADO_DB);
+        insert.setSql("insert into ver values (:d, 0, :delim)");
+        insert.setParam("d", app_fixture::kBuildDate);
+        insert.setParam("delim", QString::fromLatin1(c.delim));
+        insert.execute();
+        DialogsRecorder boxes;
+        main->Timer1Timer();
+        EXPECT_EQ(dm.DecimalDelim, c.separator) << c.delim;
+        ASSERT_EQ(boxes.shown().size(), c.boxes) << c.delim;
+        if (c.boxes == 1) {
+            EXPECT_TRUE(boxes.shown().first().text.startsWith(
+                QStringLiteral("В таблице ver задан недопустимый разделитель дробной части «0»")))
+                << boxes.shown().first().text.toStdString();
+        }
+    }
+    EXPECT_TRUE(app_fixture::takeProgramEndRequests().isEmpty());
+    dm.ADO_DB.execSimple("drop table ver");
+    dm.DecimalDelim = ".";
+}
+
 TEST_F(ShellTest, TestProgramsLinkedLaterDoNotEndTheWindows)
 {
     TDataModule6& dm = app_fixture::dataModule();

@@ -151,3 +151,21 @@ TEST_F(VersionCheckTest, EmptyTableGetsTheFirstRowAndTheSeparatorDefaultsToPoint
     EXPECT_EQ(r.decimalSeparator, ".");
     EXPECT_EQ(stored(), std::make_pair(20221102, 78124));
 }
+
+TEST_F(VersionCheckTest, OnlyPointAndCommaSeparateFractions)
+{
+    struct Case {
+        const char* delim;      // SQL literal
+        const char* separator;
+        const char* refused;
+    };
+    for (const Case& c : {Case{"'.'", ".", ""}, Case{"','", ",", ""}, Case{"'0'", ".", "0"},
+                          Case{"';'", ".", ";"}, Case{"' '", ".", " "}, Case{"',,'", ".", ",,"},
+                          Case{"''", ".", ""}, Case{"null", ".", ""}}) {
+        conn_->execSimple("delete from ver");
+        setRow(QByteArray("(20221102, 78124, ") + c.delim + ")");
+        const auto r = checkVersion(*ver_, 20221102, 78124);
+        EXPECT_EQ(r.decimalSeparator, c.separator) << c.delim;
+        EXPECT_EQ(r.refusedSeparator, c.refused) << c.delim;
+    }
+}

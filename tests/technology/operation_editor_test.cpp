@@ -165,3 +165,52 @@ TEST_F(OperationEditor, RefusedOrIncompleteOperationsKeepTheEditorOpen)
 }
 
 }  // namespace
+
+namespace {
+
+// An operation changed or deleted on another workstation after the operations window read it:
+// "Записать" is refused, the editor keeps the typed price, the operation keeps the other's
+// values and the window shows them.
+TEST_F(OperationEditor, AnOperationChangedOrDeletedMeanwhileIsNotOverwritten)
+{
+    const struct {
+        const char* name;
+        const char* other;
+        const char* stored;   // price afterwards, "" when gone
+    } cases[] = {
+        {"changed", "update mnf_operation.operation set price = 11 where id = :id", "11"},
+        {"deleted", "delete from mnf_operation.operation where id = :id", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long pt = newTechProcessWithItems(unique("ТП-вр-"));
+        const long long op = newOperation(pt, product, 1, "10");
+        select(pt);
+        DialogsRecorder boxes;
+        bool stillOpen = false;
+        QString typed;
+        inOperations(list, [&](TForm33* w) {
+            ASSERT_TRUE(dm->operation.locate("id", op));
+            ModalScript script;
+            script.expect<TForm10>([&](TForm10* e) {
+                sqltest::exec(*db, c.other, {{"id", op}});
+                user_input::typeInto(e->Edit2, "25");
+                QTest::mouseClick(e->Button1, Qt::LeftButton);
+                stillOpen = e->isVisible();
+                typed = e->Edit2->text();
+                e->Button2->click();
+            });
+            w->Button2->click();
+            EXPECT_EQ(dm->operation.locate("id", op), *c.stored != 0);
+        });
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(typed, "25");
+        ASSERT_FALSE(boxes.texts().isEmpty());
+        EXPECT_TRUE(boxes.texts().first().startsWith("Запись изменена или удалена другим пользователем"))
+            << boxes.texts().join("; ").toStdString();
+        EXPECT_EQ(scalarText("select trim_scale(price)::text from mnf_operation.operation where id = :id", op),
+                  c.stored);
+    }
+}
+
+}  // namespace

@@ -392,3 +392,54 @@ TEST_F(ReceiptSpecTest, TheItemPickerListsMaterialsAndHandsTheChosenOneBack)
 }
 
 }  // namespace
+
+// The line editor changes the line as the lines window showed it: a line accepted, changed or
+// deleted on another workstation after that is refused, the typed values stay in the editor.
+TEST_F(ReceiptSpecTest, ALineAcceptedChangedOrDeletedMeanwhileIsNotOverwritten)
+{
+    const long long item = newItem();
+    const struct {
+        const char* name;
+        const char* other;   // the other workstation's statement on :id
+        const char* stored;  // the line afterwards (quantity), "" when gone
+    } cases[] = {
+        {"accepted", "update stk_stocks.spec_in set accept = true where id = :id", "10"},
+        {"changed", "update stk_stocks.spec_in set cnt_gds = 12 where id = :id", "12"},
+        {"deleted", "delete from stk_stocks.spec_in where id = :id", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long long order = newOrder();
+        const long long line = newLine(order, item, "10", "5");
+        openLines(order);
+        DialogsRecorder boxes;
+        ModalScript script;
+        bool stillOpen = false;
+        QString typed;
+        script.expect<TForm40>([&](TForm40* w) {
+            Command other(db.get());
+            other.setSql(c.other);
+            other.setParam("id", line);
+            other.execute();
+            user_input::typeInto(w->Edit1, "25");
+            QTest::mouseClick(w->Button1, Qt::LeftButton);
+            stillOpen = w->isVisible();
+            typed = w->Edit1->text();
+            w->Button2->click();
+        });
+        forms().Form38->Button2->click();
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(typed, "25");
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.shown().first().text.startsWith("Запись изменена или удалена другим пользователем"))
+            << boxes.shown().first().text.toStdString();
+        EXPECT_EQ(value("select coalesce(trim_scale(max(cnt_gds))::text, '') from stk_stocks.spec_in where id = :id", line),
+                  c.stored);
+        // The lines window shows the line as it is now.
+        Query& lines = forms().DataModule6->spec_in;
+        EXPECT_EQ(lines.locate("id", line), *c.stored != 0);
+        if (*c.stored) {
+            EXPECT_EQ(lines.field("cnt_gds").asString().toDouble(), QString(c.stored).toDouble());
+        }
+    }
+}
