@@ -60,6 +60,20 @@ protected:
         return rows;
     }
 
+    // A material of its own in warehouse 6 with this stock, used by the product's operation
+    // at this norm per piece.
+    long long stockedMaterial(const QString& name, const QString& stock, const QString& perPiece)
+    {
+        const long long material = addMaterial(name);
+        sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, :q::numeric)",
+                      {{"m", material}, {"q", stock}});
+        sqltest::exec(*db,
+                      "insert into mnf_operation.operation(id_type, id_state, price, id_inventory_items, id_gds_to, "
+                      "id_gds_from, f_qty_from) values(1, 1, 0, :p, :p, :m, :n::numeric)",
+                      {{"p", product}, {"m", material}, {"n", perPiece}});
+        return material;
+    }
+
     long long record = 0;
 };
 
@@ -89,14 +103,9 @@ TEST_F(MaterialConsumptionTest, ColourNormSuggestsTheRestAndOffersItInPlaceOfMor
 // Free 3 and reserved 2.5 for the record's requisition: 6 is offered as 5.5.
 TEST_F(MaterialConsumptionTest, StockOfFreeAndReservedBoundsTheQuantity)
 {
-    const long long material = addMaterial(QStringLiteral("Материал записи смены (тест)"));
-    sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 5.5)", {{"m", material}});
+    const long long material = stockedMaterial(QStringLiteral("Материал записи смены (тест)"), "5.5", "1");
     sqltest::exec(*db, "insert into stk_stocks.reserve(id_doc, id_gds, f_qty) values(:d, :m, 2.5)",
                   {{"d", doc}, {"m", material}});
-    sqltest::exec(*db,
-                  "insert into mnf_operation.operation(id_type, id_state, price, id_inventory_items, id_gds_to, "
-                  "id_gds_from, f_qty_from) values(1, 1, 0, :p, :p, :m, 1)",
-                  {{"p", product}, {"m", material}});
     DialogsRecorder dialogs;
     addConsumption([material](TForm24* w) {
         ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, material));
@@ -151,12 +160,7 @@ TEST_F(MaterialConsumptionTest, TwoRowsOfOneMaterialShareTheNorm)
 // stored are those of the material shown.
 TEST_F(MaterialConsumptionTest, ArrowKeysChooseTheMaterialThatIsBooked)
 {
-    const long long material = addMaterial(QStringLiteral("Материал записи смены (тест)"));
-    sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 50)", {{"m", material}});
-    sqltest::exec(*db,
-                  "insert into mnf_operation.operation(id_type, id_state, price, id_inventory_items, id_gds_to, "
-                  "id_gds_from, f_qty_from) values(1, 1, 0, :p, :p, :m, 1)",
-                  {{"p", product}, {"m", material}});
+    const long long material = stockedMaterial(QStringLiteral("Материал записи смены (тест)"), "50", "1");
     DialogsRecorder dialogs;
     addConsumption([material](TForm24* w) {
         ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, kLightGrey, user_input::Choice::ClickInOpenList));
@@ -164,8 +168,7 @@ TEST_F(MaterialConsumptionTest, ArrowKeysChooseTheMaterialThatIsBooked)
         ASSERT_TRUE(user_input::choose(w->LCB_id_gds_use, material, user_input::Choice::ArrowsOnClosedBox));
         EXPECT_EQ(w->id_gds_use, material);
         EXPECT_EQ(w->Edit7->text(), "40");   // one per piece of the record's 40
-        QTest::keyClick(w->Edit7, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w->Edit7, "12");
+        user_input::typeInto(w->Edit7, "12");
         QTest::keyClick(w, Qt::Key_Return);
     });
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join("; ").toStdString();
@@ -178,12 +181,7 @@ TEST_F(MaterialConsumptionTest, ArrowKeysChooseTheMaterialThatIsBooked)
 // so, shows the remainders read again and stays open for a smaller quantity.
 TEST_F(MaterialConsumptionTest, TheSameFreeQuantityIsNotBookedTwice)
 {
-    const long long material = addMaterial(QStringLiteral("Материал двух рабочих мест (тест)"));
-    sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 61.4)", {{"m", material}});
-    sqltest::exec(*db,
-                  "insert into mnf_operation.operation(id_type, id_state, price, id_inventory_items, id_gds_to, "
-                  "id_gds_from, f_qty_from) values(1, 1, 0, :p, :p, :m, 2)",
-                  {{"p", product}, {"m", material}});
+    const long long material = stockedMaterial(QStringLiteral("Материал двух рабочих мест (тест)"), "61.4", "2");
     const long long otherRecord = addRecord(linePlain, 0, "40", QDate(2043, 7, 1));
     auto other = test_db::open();
     other->execSimple("BEGIN");
