@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "connection/login_window.h"
 #include "connection/version_guard.h"

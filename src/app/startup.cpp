@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "app/main_window.h"
 #include "data/db_error.h"
 #include "production/material_consumption.h"

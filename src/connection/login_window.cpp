@@ -1,6 +1,6 @@
 #include "connection/login_window.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "app/main_window.h"
 #include "app/style_file.h"
 #include "app/styles.h"

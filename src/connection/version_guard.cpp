@@ -1,6 +1,6 @@
 #include "connection/version_guard.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "app/main_window.h"
 #include "connection/build_stamp.h"
 #include "connection/data_module.h"

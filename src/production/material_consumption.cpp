@@ -1,6 +1,6 @@
 #include "production/material_consumption.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "data/number_text.h"
 #include "db/stock_refusal.h"

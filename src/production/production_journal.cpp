@@ -1,6 +1,6 @@
 #include "production/production_journal.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "data/transaction.h"
 #include "db/stock_refusal.h"

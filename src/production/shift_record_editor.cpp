@@ -2,7 +2,7 @@
 
 #include "production/shift_record_queries.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "data/number_text.h"
 #include "refbooks/personnel_list.h"

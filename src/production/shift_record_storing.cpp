@@ -1,6 +1,6 @@
 #include "production/shift_record_editor.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "data/db_error.h"
 #include "data/number_text.h"

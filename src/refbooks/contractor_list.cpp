@@ -1,6 +1,6 @@
 #include "refbooks/contractor_list.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "refbooks/contractor_editor.h"
 #include "widgets/show_modal.h"

@@ -1,6 +1,6 @@
 #include "refbooks/department_list.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "refbooks/department_editor.h"
 #include "widgets/lookup_combo.h"

@@ -1,6 +1,6 @@
 #include "refbooks/item_editor.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "widgets/lookup_wheel.h"
 #include "refbooks/statement.h"

@@ -1,6 +1,6 @@
 #include "refbooks/item_picker.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "widgets/picker_session.h"
 

@@ -1,6 +1,6 @@
 #include "refbooks/items_list.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "refbooks/item_editor.h"
 #include "requests/request_line_editor.h"

@@ -1,6 +1,6 @@
 #include "refbooks/nomenclature_list.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "refbooks/items_list.h"
 #include "refbooks/nomenclature_editor.h"

@@ -1,6 +1,6 @@
 #include "refbooks/role_admin_list.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "refbooks/role_list.h"
 

@@ -1,6 +1,6 @@
 #include "refbooks/statement.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "data/command.h"
 #include "data/read_row.h"

@@ -1,6 +1,6 @@
 #include "requests/request_line_editor.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "data/transaction.h"
 #include "refbooks/item_picker.h"

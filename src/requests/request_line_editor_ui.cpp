@@ -1,4 +1,4 @@
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "requests/request_line_editor.h"
 #include "widgets/guarded.h"

@@ -1,6 +1,6 @@
 #include "requests/request_spec.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "data/read_row.h"
 #include "data/transaction.h"

@@ -1,6 +1,6 @@
 #include "technology/operation_editor.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "data/read_row.h"
 #include "technology/tech_process_operations.h"

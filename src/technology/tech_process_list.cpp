@@ -1,6 +1,6 @@
 #include "technology/tech_process_list.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "data/read_row.h"
 #include "data/filter_expr.h"

@@ -1,4 +1,4 @@
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "technology/tech_process_operations.h"
 #include "widgets/data_grid.h"

@@ -1,6 +1,6 @@
 #include "technology/tech_process_pickers.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "refbooks/item_picker.h"
 #include "refbooks/operation_type_list.h"

@@ -1,6 +1,6 @@
 #include "warehouse/receipt_line_editor.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "refbooks/item_picker.h"
 #include "warehouse/receipt_order_spec.h"

@@ -1,6 +1,6 @@
 #include "warehouse/receipt_line_editor.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "widgets/edits.h"
 #include "widgets/label_binding.h"

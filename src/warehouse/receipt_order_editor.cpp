@@ -1,6 +1,6 @@
 #include "warehouse/receipt_order_editor.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "widgets/date_picker.h"
 #include "widgets/dialogs.h"

@@ -1,6 +1,6 @@
 #include "warehouse/receipt_order_list.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "data/read_row.h"
 #include "warehouse/receipt_order_editor.h"

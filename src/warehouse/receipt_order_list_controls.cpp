@@ -1,6 +1,6 @@
 #include "warehouse/receipt_order_list.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "widgets/data_grid.h"
 #include "widgets/list_bar.h"

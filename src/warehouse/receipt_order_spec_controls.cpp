@@ -1,6 +1,6 @@
 #include "warehouse/receipt_order_spec.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "widgets/data_grid.h"
 #include "widgets/label_binding.h"

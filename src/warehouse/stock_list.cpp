@@ -1,6 +1,6 @@
 #include "warehouse/stock_list.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "warehouse/receipt_order_list.h"
 #include "data/scoped_open.h"

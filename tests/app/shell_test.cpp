@@ -1,6 +1,6 @@
 // The shell against the real database: login with rights, connection failure, version
 // check through the windows, menu actions with their datasets, Esc in the main window.
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "app/main_window.h"
 #include "connection/build_stamp.h"
 #include "connection/data_module.h"

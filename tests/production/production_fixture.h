@@ -3,7 +3,7 @@
 // Shift records and time-sheet rows of the test database. Tests work in years no demo row
 // uses (2041 for the time-sheet, 2042 for the journal) and clear them first, so reruns on one
 // database start clean.
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "sql/sql_test_util.h"
 #include "support/app_fixture.h"

@@ -4,7 +4,7 @@
 // a product (paint norm 0.25 per piece), a line for it in light grey (10 pieces) and one
 // without a colour (40 pieces). Records are dated in 2043, which no demo row and no other
 // suite uses. Numbers are shown as a Russian user sees them.
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "production/production_journal.h"
 #include "production/shift_record_editor.h"

@@ -3,7 +3,7 @@
 // Windows of the production requests over the test database. Each test makes its own
 // requests (customer 4 and employee 3 of the demo data unless told) and lines, and works
 // with the data module's app_doc open as the menu leaves it.
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "sql/sql_test_util.h"
 #include "support/app_fixture.h"

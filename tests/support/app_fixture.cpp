@@ -1,6 +1,6 @@
 #include "support/app_fixture.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "app/startup.h"
 #include "connection/data_module.h"
 #include "connection/version_guard.h"

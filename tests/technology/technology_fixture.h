@@ -3,7 +3,7 @@
 // The technology windows over the test database. Each test makes its own items, tech
 // processes and operations under unique names, and works with the data module's proc_tech
 // open as the main menu leaves it.
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "sql/sql_test_util.h"
 #include "support/app_fixture.h"

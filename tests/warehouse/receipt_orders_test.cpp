@@ -4,7 +4,7 @@
 #include "support/test_db.h"
 #include "sql/sql_test_util.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "app/main_window.h"
 #include "connection/data_module.h"
 #include "data/command.h"

@@ -1,6 +1,6 @@
 #include "warehouse_fixture.h"
 
-#include "app/form_registry.h"
+#include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "data/command.h"
 #include "data/query.h"
