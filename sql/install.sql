@@ -205,8 +205,8 @@ ALTER SEQUENCE cmn_inventory_items.inventory_items_id_seq OWNED BY cmn_inventory
 COMMENT ON TABLE cmn_inventory_items.inventory_items IS 'Items: products (kind 0), semi-finished products (1), materials (2)';
 CREATE INDEX inventory_items_marka_idx ON cmn_inventory_items.inventory_items (marka);
 CREATE INDEX inventory_items_id_nom_idx ON cmn_inventory_items.inventory_items (id_nom);
-CREATE INDEX inventory_items_id_type_idx ON cmn_inventory_items.inventory_items (id_type);
--- The item pickers list one kind by mark: read in order from here, without a sort.
+-- The item pickers list one kind by mark: read in order from here, without a sort. Lookups by
+-- kind alone (the kinds' foreign key) use it too, so the kind has no index of its own.
 CREATE INDEX inventory_items_type_marka_idx ON cmn_inventory_items.inventory_items (id_type, marka);
 -- The kind is joined to the numeric key of the kinds; statistics on the cast keep the
 -- planner's row estimates of the items list right.
@@ -682,9 +682,9 @@ COMMENT ON VIEW mnf_doc.v_doc_item_op_made IS 'Good pieces made per requisition 
 
 -- Quantity of a requisition line already made: its output is counted at the finished-product
 -- operations (kind 0); several finishing operations see the same pieces, so the largest counts.
--- Lists of lines join this view, grouped in one pass over the records bound to lines (read
--- from smena_doc_item_op_idx alone), instead of calling a function per line, which the
--- planner cannot inline and which aggregated the records once per line and call.
+-- This is the one definition; the lists of lines read it as kept per line in
+-- mnf_doc.doc_item_made_qty, and the kept rows are recomputed from here for the lines a change
+-- touches (their records read from smena_doc_item_op_idx alone).
 CREATE VIEW mnf_doc.v_doc_item_made AS
     SELECT m.id_doc_item, max(m.f_qty_made) AS f_qty_made
     FROM mnf_doc.v_doc_item_op_made m
@@ -698,6 +698,92 @@ LANGUAGE sql STABLE AS $$
 $$;
 COMMENT ON FUNCTION mnf_doc.doc_item_made(numeric) IS 'Pieces of a requisition line made so far (largest output of its finishing operations)';
 
+-- The made quantity of every line, kept as v_doc_item_made defines it, so that the lists of
+-- lines read one row per line instead of grouping every bound shift record each time. A row
+-- exists exactly when the view has one. Only the triggers below write it (no write grant).
+CREATE TABLE mnf_doc.doc_item_made_qty (
+    id_doc_item numeric(15,0) PRIMARY KEY,
+    f_qty_made  numeric NOT NULL
+);
+COMMENT ON TABLE mnf_doc.doc_item_made_qty IS 'Pieces made so far per requisition line, kept from mnf_doc.v_doc_item_made by triggers';
+
+-- Brings the kept quantity of the lines up to date. The lines are locked first, as the shift
+-- record editor locks a line before it checks its rest; each statement after the lock sees
+-- the records of every transaction that held the line before, so none is lost.
+CREATE FUNCTION mnf_doc.doc_item_made_refresh(p_lines numeric[]) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    PERFORM 1 FROM mnf_doc.doc_item di WHERE di.id = ANY (p_lines) ORDER BY di.id FOR NO KEY UPDATE;
+    DELETE FROM mnf_doc.doc_item_made_qty k
+    WHERE k.id_doc_item = ANY (p_lines)
+      AND NOT EXISTS (SELECT 1 FROM mnf_doc.v_doc_item_made m WHERE m.id_doc_item = k.id_doc_item);
+    INSERT INTO mnf_doc.doc_item_made_qty AS k (id_doc_item, f_qty_made)
+    SELECT m.id_doc_item, m.f_qty_made FROM mnf_doc.v_doc_item_made m WHERE m.id_doc_item = ANY (p_lines)
+    ON CONFLICT (id_doc_item) DO UPDATE SET f_qty_made = excluded.f_qty_made
+        WHERE k.f_qty_made IS DISTINCT FROM excluded.f_qty_made;
+END $$;
+COMMENT ON FUNCTION mnf_doc.doc_item_made_refresh(numeric[]) IS 'Recomputes the kept made quantity of the requisition lines, under their lock';
+REVOKE EXECUTE ON FUNCTION mnf_doc.doc_item_made_refresh(numeric[]) FROM PUBLIC;
+
+-- Shift records change a line's made quantity by their line, operation, quantity and
+-- defects; once per statement, so a load of many records recomputes each line once.
+CREATE FUNCTION accounts_dep.smena__keep_made_qty() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_lines numeric[];
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        SELECT array_agg(DISTINCT n.id_doc_item) INTO v_lines FROM new_rows n WHERE n.id_doc_item <> 0;
+    ELSIF TG_OP = 'DELETE' THEN
+        SELECT array_agg(DISTINCT o.id_doc_item) INTO v_lines FROM old_rows o WHERE o.id_doc_item <> 0;
+    ELSE
+        SELECT array_agg(DISTINCT l.id_doc_item) INTO v_lines
+        FROM old_rows o
+        JOIN new_rows n ON n.id = o.id
+        CROSS JOIN LATERAL (VALUES (o.id_doc_item), (n.id_doc_item)) l (id_doc_item)
+        WHERE l.id_doc_item <> 0
+          AND (o.id_doc_item, o.o_id, o.kol_vo, o.brak) IS DISTINCT FROM (n.id_doc_item, n.o_id, n.kol_vo, n.brak);
+    END IF;
+    IF v_lines IS NOT NULL THEN
+        PERFORM mnf_doc.doc_item_made_refresh(v_lines);
+    END IF;
+    RETURN NULL;
+END $$;
+COMMENT ON FUNCTION accounts_dep.smena__keep_made_qty() IS 'Keeps the made quantity of the requisition lines that the changed shift records count on';
+CREATE TRIGGER smena_keep_made_qty_ins AFTER INSERT ON accounts_dep.smena
+    REFERENCING NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION accounts_dep.smena__keep_made_qty();
+CREATE TRIGGER smena_keep_made_qty_upd AFTER UPDATE ON accounts_dep.smena
+    REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows
+    FOR EACH STATEMENT EXECUTE FUNCTION accounts_dep.smena__keep_made_qty();
+CREATE TRIGGER smena_keep_made_qty_del AFTER DELETE ON accounts_dep.smena
+    REFERENCING OLD TABLE AS old_rows FOR EACH STATEMENT EXECUTE FUNCTION accounts_dep.smena__keep_made_qty();
+-- Records removed with the other triggers off (a purge) still leave the quantity right.
+ALTER TABLE accounts_dep.smena ENABLE ALWAYS TRIGGER smena_keep_made_qty_ins;
+ALTER TABLE accounts_dep.smena ENABLE ALWAYS TRIGGER smena_keep_made_qty_upd;
+ALTER TABLE accounts_dep.smena ENABLE ALWAYS TRIGGER smena_keep_made_qty_del;
+
+-- An operation that becomes or stops being a finishing one changes what its lines made.
+CREATE FUNCTION mnf_operation.operation__keep_made_qty() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_lines numeric[];
+BEGIN
+    SELECT array_agg(DISTINCT s.id_doc_item) INTO v_lines
+    FROM old_rows o
+    JOIN new_rows n ON n.id = o.id
+    JOIN accounts_dep.smena s ON s.o_id = n.id AND s.id_doc_item <> 0
+    WHERE o.id_state IS DISTINCT FROM n.id_state;
+    IF v_lines IS NOT NULL THEN
+        PERFORM mnf_doc.doc_item_made_refresh(v_lines);
+    END IF;
+    RETURN NULL;
+END $$;
+COMMENT ON FUNCTION mnf_operation.operation__keep_made_qty() IS 'Keeps the made quantity of the lines whose records are on an operation that changed kind';
+CREATE TRIGGER operation_keep_made_qty AFTER UPDATE ON mnf_operation.operation
+    REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows
+    FOR EACH STATEMENT EXECUTE FUNCTION mnf_operation.operation__keep_made_qty();
+ALTER TABLE mnf_operation.operation ENABLE ALWAYS TRIGGER operation_keep_made_qty;
+
 -- Requisition lines with the quantity made and the quantity still to make.
 CREATE VIEW mnf_doc.v_doc_item_state AS
     SELECT di.id, di.id_doc, di.id_gds, coalesce(di.id_gds_color, 0)::numeric(15,0) AS id_gds_color,
@@ -710,7 +796,7 @@ CREATE VIEW mnf_doc.v_doc_item_state AS
     JOIN cmn_gds_and_srv.gds_and_srv g ON g.id = di.id_gds
     LEFT JOIN cmn_gds_and_srv.gds_and_srv c ON c.id = di.id_gds_color
     LEFT JOIN cmn_msm.msm m ON m.id = di.id_msm
-    LEFT JOIN mnf_doc.v_doc_item_made made ON made.id_doc_item = di.id;
+    LEFT JOIN mnf_doc.doc_item_made_qty made ON made.id_doc_item = di.id;
 COMMENT ON VIEW mnf_doc.v_doc_item_state IS 'Requisition lines with quantity ordered, made and still to make';
 
 CREATE VIEW accounts_dep.v_mnf_requisition AS

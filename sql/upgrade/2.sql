@@ -132,6 +132,95 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT m.f_qty_made FROM mnf_doc.v_doc_item_made m WHERE m.id_doc_item = p_id_doc_item), 0)
 $$;
 
+CREATE TABLE mnf_doc.doc_item_made_qty (
+    id_doc_item numeric(15,0) PRIMARY KEY,
+    f_qty_made  numeric NOT NULL
+);
+
+COMMENT ON TABLE mnf_doc.doc_item_made_qty IS 'Pieces made so far per requisition line, kept from mnf_doc.v_doc_item_made by triggers';
+
+CREATE OR REPLACE FUNCTION mnf_doc.doc_item_made_refresh(p_lines numeric[]) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+    PERFORM 1 FROM mnf_doc.doc_item di WHERE di.id = ANY (p_lines) ORDER BY di.id FOR NO KEY UPDATE;
+    DELETE FROM mnf_doc.doc_item_made_qty k
+    WHERE k.id_doc_item = ANY (p_lines)
+      AND NOT EXISTS (SELECT 1 FROM mnf_doc.v_doc_item_made m WHERE m.id_doc_item = k.id_doc_item);
+    INSERT INTO mnf_doc.doc_item_made_qty AS k (id_doc_item, f_qty_made)
+    SELECT m.id_doc_item, m.f_qty_made FROM mnf_doc.v_doc_item_made m WHERE m.id_doc_item = ANY (p_lines)
+    ON CONFLICT (id_doc_item) DO UPDATE SET f_qty_made = excluded.f_qty_made
+        WHERE k.f_qty_made IS DISTINCT FROM excluded.f_qty_made;
+END $$;
+
+COMMENT ON FUNCTION mnf_doc.doc_item_made_refresh(numeric[]) IS 'Recomputes the kept made quantity of the requisition lines, under their lock';
+
+REVOKE EXECUTE ON FUNCTION mnf_doc.doc_item_made_refresh(numeric[]) FROM PUBLIC;
+
+CREATE OR REPLACE FUNCTION accounts_dep.smena__keep_made_qty() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_lines numeric[];
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        SELECT array_agg(DISTINCT n.id_doc_item) INTO v_lines FROM new_rows n WHERE n.id_doc_item <> 0;
+    ELSIF TG_OP = 'DELETE' THEN
+        SELECT array_agg(DISTINCT o.id_doc_item) INTO v_lines FROM old_rows o WHERE o.id_doc_item <> 0;
+    ELSE
+        SELECT array_agg(DISTINCT l.id_doc_item) INTO v_lines
+        FROM old_rows o
+        JOIN new_rows n ON n.id = o.id
+        CROSS JOIN LATERAL (VALUES (o.id_doc_item), (n.id_doc_item)) l (id_doc_item)
+        WHERE l.id_doc_item <> 0
+          AND (o.id_doc_item, o.o_id, o.kol_vo, o.brak) IS DISTINCT FROM (n.id_doc_item, n.o_id, n.kol_vo, n.brak);
+    END IF;
+    IF v_lines IS NOT NULL THEN
+        PERFORM mnf_doc.doc_item_made_refresh(v_lines);
+    END IF;
+    RETURN NULL;
+END $$;
+
+COMMENT ON FUNCTION accounts_dep.smena__keep_made_qty() IS 'Keeps the made quantity of the requisition lines that the changed shift records count on';
+
+CREATE TRIGGER smena_keep_made_qty_ins AFTER INSERT ON accounts_dep.smena
+    REFERENCING NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION accounts_dep.smena__keep_made_qty();
+
+CREATE TRIGGER smena_keep_made_qty_upd AFTER UPDATE ON accounts_dep.smena
+    REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows
+    FOR EACH STATEMENT EXECUTE FUNCTION accounts_dep.smena__keep_made_qty();
+
+CREATE TRIGGER smena_keep_made_qty_del AFTER DELETE ON accounts_dep.smena
+    REFERENCING OLD TABLE AS old_rows FOR EACH STATEMENT EXECUTE FUNCTION accounts_dep.smena__keep_made_qty();
+
+ALTER TABLE accounts_dep.smena ENABLE ALWAYS TRIGGER smena_keep_made_qty_ins;
+
+ALTER TABLE accounts_dep.smena ENABLE ALWAYS TRIGGER smena_keep_made_qty_upd;
+
+ALTER TABLE accounts_dep.smena ENABLE ALWAYS TRIGGER smena_keep_made_qty_del;
+
+CREATE OR REPLACE FUNCTION mnf_operation.operation__keep_made_qty() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_lines numeric[];
+BEGIN
+    SELECT array_agg(DISTINCT s.id_doc_item) INTO v_lines
+    FROM old_rows o
+    JOIN new_rows n ON n.id = o.id
+    JOIN accounts_dep.smena s ON s.o_id = n.id AND s.id_doc_item <> 0
+    WHERE o.id_state IS DISTINCT FROM n.id_state;
+    IF v_lines IS NOT NULL THEN
+        PERFORM mnf_doc.doc_item_made_refresh(v_lines);
+    END IF;
+    RETURN NULL;
+END $$;
+
+COMMENT ON FUNCTION mnf_operation.operation__keep_made_qty() IS 'Keeps the made quantity of the lines whose records are on an operation that changed kind';
+
+CREATE TRIGGER operation_keep_made_qty AFTER UPDATE ON mnf_operation.operation
+    REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows
+    FOR EACH STATEMENT EXECUTE FUNCTION mnf_operation.operation__keep_made_qty();
+
+ALTER TABLE mnf_operation.operation ENABLE ALWAYS TRIGGER operation_keep_made_qty;
+
 CREATE OR REPLACE VIEW mnf_doc.v_doc_item_state AS
     SELECT di.id, di.id_doc, di.id_gds, coalesce(di.id_gds_color, 0)::numeric(15,0) AS id_gds_color,
            di.id_msm, di.f_qty, coalesce(made.f_qty_made, 0) AS f_qty_made,
@@ -143,7 +232,7 @@ CREATE OR REPLACE VIEW mnf_doc.v_doc_item_state AS
     JOIN cmn_gds_and_srv.gds_and_srv g ON g.id = di.id_gds
     LEFT JOIN cmn_gds_and_srv.gds_and_srv c ON c.id = di.id_gds_color
     LEFT JOIN cmn_msm.msm m ON m.id = di.id_msm
-    LEFT JOIN mnf_doc.v_doc_item_made made ON made.id_doc_item = di.id;
+    LEFT JOIN mnf_doc.doc_item_made_qty made ON made.id_doc_item = di.id;
 
 CREATE OR REPLACE FUNCTION accounts_dep.smena_gds_use__check_stock() RETURNS trigger
 LANGUAGE plpgsql AS $$
@@ -409,3 +498,10 @@ CREATE TABLE public.erp_schema_version (
 CREATE UNIQUE INDEX erp_schema_version_one_row ON public.erp_schema_version ((true));
 COMMENT ON TABLE public.erp_schema_version IS 'Version of this schema; erp-client-db upgrades from it';
 GRANT SELECT ON public.erp_schema_version TO erp_users;
+
+-- The kept made quantities of the requisition lines start from the records already there.
+INSERT INTO mnf_doc.doc_item_made_qty (id_doc_item, f_qty_made)
+SELECT m.id_doc_item, m.f_qty_made FROM mnf_doc.v_doc_item_made m;
+
+-- Lookups by item kind alone read inventory_items_type_marka_idx (kind, mark).
+DROP INDEX cmn_inventory_items.inventory_items_id_type_idx;

@@ -22,7 +22,8 @@ dump() { pg_dump "$@" | grep -Ev '^(--|\\(un)?restrict )'; }
 schema() { dump --schema-only "$1"; }
 everything() { dump "$1"; }
 # The rows of every table but the version's, one line each, in a stable order.
-rows() { dump --data-only --exclude-table=public.erp_schema_version "$1" | sort; }
+# The kept made quantities of the requisition lines are derived rows: the upgrade fills them.
+rows() { dump --data-only --exclude-table=public.erp_schema_version --exclude-table=mnf_doc.doc_item_made_qty "$1" | sort; }
 
 # A new database: schema, routines, roles, their rights; no demo rows unless asked.
 db_tool "$PGHOST" erp_prov_new
@@ -55,6 +56,9 @@ expect "upgraded database carries version $target" [ "$(q erp_prov_old 'SELECT v
 rows erp_prov_old >"$work/rows-after"
 expect "upgrade keeps every row" diff -q "$work/rows-before" "$work/rows-after"
 expect "demo rows were there to keep" [ -s "$work/rows-before" ]
+expect "kept made quantities filled as their view defines them" [ "$(q erp_prov_old "SELECT count(*) > 0 AND NOT EXISTS (
+  (TABLE mnf_doc.doc_item_made_qty EXCEPT TABLE mnf_doc.v_doc_item_made)
+  UNION ALL (TABLE mnf_doc.v_doc_item_made EXCEPT TABLE mnf_doc.doc_item_made_qty)) FROM mnf_doc.doc_item_made_qty")" = t ]
 schema erp_prov_new >"$work/schema-new"
 schema erp_prov_old >"$work/schema-upgraded"
 expect "upgraded schema equals a new one (sql/upgrade keeps up with install.sql)" \
