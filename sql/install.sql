@@ -339,7 +339,10 @@ CREATE TABLE stk_stocks.spec_in (
 );
 COMMENT ON TABLE stk_stocks.spec_in IS 'Lines of receipt orders; an accepted line is a consignment of its item';
 CREATE INDEX spec_in_stock_in_idx ON stk_stocks.spec_in (id_stock_in);
-CREATE INDEX spec_in_gds_idx ON stk_stocks.spec_in (id_gds);
+-- The material window's remainders name the unit of the material's newest receipt line: found
+-- here at once, where an index of the material alone left the planner walking every line
+-- from the newest back (200,000 lines for a material never received).
+CREATE INDEX spec_in_gds_line_idx ON stk_stocks.spec_in (id_gds, id);
 -- The receipt order list counts each order's lines still to accept; few lines wait at a time.
 CREATE INDEX spec_in_unaccepted_idx ON stk_stocks.spec_in (id_stock_in) WHERE NOT accept;
 

@@ -6,6 +6,8 @@
 -- definition.
 CREATE INDEX inventory_items_type_marka_idx ON cmn_inventory_items.inventory_items (id_type, marka);
 
+CREATE INDEX spec_in_gds_line_idx ON stk_stocks.spec_in (id_gds, id);
+
 CREATE INDEX spec_in_unaccepted_idx ON stk_stocks.spec_in (id_stock_in) WHERE NOT accept;
 
 CREATE OR REPLACE FUNCTION stk_stocks.spec_in__keep_accepted() RETURNS trigger
@@ -505,3 +507,6 @@ SELECT m.id_doc_item, m.f_qty_made FROM mnf_doc.v_doc_item_made m;
 
 -- Lookups by item kind alone read inventory_items_type_marka_idx (kind, mark).
 DROP INDEX cmn_inventory_items.inventory_items_id_type_idx;
+
+-- The newest receipt line of a material is read from spec_in_gds_line_idx (material, line).
+DROP INDEX stk_stocks.spec_in_gds_idx;
