@@ -40,16 +40,17 @@ std::unique_ptr<Connection> open(const QString& db)
     return c;
 }
 
-int runPsqlFile(const QString& db, const QString& file, QString* output)
+int runPsqlFile(const QString& db, const QString& file, QString* output, const QStringList& variables)
 {
     QProcess psql;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert("PGPASSWORD", env("ERP_TEST_PASSWORD"));
     psql.setProcessEnvironment(e);
     psql.setProcessChannelMode(QProcess::MergedChannels);
-    psql.start("psql", {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", server(), "-p",
-                        env("ERP_TEST_PORT", "5432"), "-U", env("ERP_TEST_USER", "postgres"),
-                        "-d", db, "-f", file});
+    QStringList args{"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", server(), "-p",
+                     env("ERP_TEST_PORT", "5432"), "-U", env("ERP_TEST_USER", "postgres"), "-d", db, "-f", file};
+    for (const QString& variable : variables) args << "-v" << variable;
+    psql.start("psql", args);
     psql.waitForFinished(600000);
     if (output) *output = QString::fromUtf8(psql.readAll());
     return psql.exitStatus() == QProcess::NormalExit ? psql.exitCode() : -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class Connection;
@@ -24,8 +25,9 @@ QString connectionStringFor(const QString& user, const QString& password,
 // An open connection as the superuser to the test database.
 std::unique_ptr<Connection> open(const QString& database = {});
 
-// Runs psql with ON_ERROR_STOP on a file as the superuser; returns psql's exit code and
-// puts its output into `output`.
-int runPsqlFile(const QString& database, const QString& file, QString* output = nullptr);
+// Runs psql with ON_ERROR_STOP on a file as the superuser, with psql variables ("n=13");
+// returns psql's exit code and puts its output into `output`.
+int runPsqlFile(const QString& database, const QString& file, QString* output = nullptr,
+                const QStringList& variables = {});
 
 }  // namespace test_db
