@@ -1,8 +1,9 @@
 // Opening each window on the scale data (sql/bench.sql): the queries the window opens, with
 // the SQL text of the window's own code, through the dataset layer, one benchmark per window.
-// The label carries the window's target. Run through scripts/bench.
+// A table at the end shows each window beside its target. Run through scripts/bench.
 #include "connection/data_module.h"
 #include "data/connection_string.h"
+#include "production/material_consumption_queries.h"
 #include "production/shift_record_queries.h"
 #include "refbooks/item_picker.h"
 
@@ -11,7 +12,10 @@
 
 #include <QDate>
 
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -37,9 +41,8 @@ struct Opened {
 };
 
 // Opens every query of a window in a fresh dataset, as the window does, and counts the rows.
-void openWindow(benchmark::State& state, const std::vector<Opened>& queries, const char* target)
+void openWindow(benchmark::State& state, const std::vector<Opened>& queries)
 {
-    state.SetLabel(target);
     long rows = 0;
     for (auto _ : state) {
         std::vector<std::unique_ptr<Query>> open;
@@ -68,20 +71,35 @@ void BM_ShiftRecordEditorNewRecord(benchmark::State& state)
                 {q::kRequisitionLines, {}},
                 {q::kGoodsAskedFor, {}},
                 {q::kLinesOfGoods, {{"id_gds", 0}, {"id_gds_color", 0}}},
-                {q::kMaterialsUsed, {{"id_smena", -1}}}},
-               "target <= 150 ms for all");
+                {q::kMaterialsUsed, {{"id_smena", -1}}}});
 }
 
-void BM_ReceiptOrders(benchmark::State& state) { openWindow(state, {{dm().stock_in.sql(), {}}}, "target <= 30 ms"); }
+// The material window of a shift record not yet accepted and bound to a requisition line:
+// the materials it may book and both remainders of the first of them.
+void BM_MaterialRemainders(benchmark::State& state)
+{
+    namespace q = material_consumption_queries;
+    Query record(&dm().ADO_DB);
+    record.setSql("select s.id, (select g.id from accounts_dep.get_gds_from_by_smena(s.id) g order by g.id limit 1) as id_gds "
+                  "from accounts_dep.smena s where s.ok = 'no' and s.id_doc_item <> 0 order by s.id desc limit 1");
+    record.open();
+    const QVariant id = record.field("id").value(), material = record.field("id_gds").value();
+    const auto remainder = [&](const char* kind) {
+        return Opened{QString::fromUtf8(q::kRemainder).arg(QString::fromLatin1(kind)), {{"id_smena", id}, {"id_gds", material}}};
+    };
+    openWindow(state, {{q::kMaterials, {{"id_smena", id}}}, remainder("free"), remainder("reserved")});
+}
+
+void BM_ReceiptOrders(benchmark::State& state) { openWindow(state, {{dm().stock_in.sql(), {}}}); }
 
 void BM_ItemPickerProducts(benchmark::State& state)
 {
-    openWindow(state, {{itemsOfKindSql(ItemKind::Product), {}}}, "target <= 100 ms");
+    openWindow(state, {{itemsOfKindSql(ItemKind::Product), {}}});
 }
 
 void BM_ItemPickerMaterials(benchmark::State& state)
 {
-    openWindow(state, {{itemsOfKindSql(ItemKind::Material), {}}}, "whole kind; bounded by the transfer");
+    openWindow(state, {{itemsOfKindSql(ItemKind::Material), {}}});
 }
 
 void BM_Journal(benchmark::State& state)
@@ -89,40 +107,39 @@ void BM_Journal(benchmark::State& state)
     std::vector<Opened> shifts;
     for (Query* s : {&dm().Smena1, &dm().Smena2, &dm().Smena3, &dm().Smena4})
         shifts.push_back({s->sql(), {{"data", QDate::currentDate().addDays(-1)}, {"OK", QStringLiteral("ta")}}});
-    openWindow(state, shifts, "target <= 100 ms");
+    openWindow(state, shifts);
 }
 
 void BM_TechProcesses(benchmark::State& state)
 {
-    openWindow(state, {{dm().proc_tech.sql(), {}}, {dm().operation.sql(), {{"id_proc_tech", 1}}}}, "target <= 100 ms");
+    openWindow(state, {{dm().proc_tech.sql(), {}}, {dm().operation.sql(), {{"id_proc_tech", 1}}}});
 }
 
-void BM_Personnel(benchmark::State& state) { openWindow(state, {{dm().workers.sql(), {}}}, "target <= 100 ms"); }
+void BM_Personnel(benchmark::State& state) { openWindow(state, {{dm().workers.sql(), {}}}); }
 
 void BM_Requests(benchmark::State& state)
 {
-    openWindow(state, {{dm().app_doc.sql(), {}}, {dm().app_spec.sql(), {{"id_app_doc", 1}}}}, "target <= 100 ms");
+    openWindow(state, {{dm().app_doc.sql(), {}}, {dm().app_spec.sql(), {{"id_app_doc", 1}}}});
 }
 
 void BM_ReferenceBooks(benchmark::State& state)
 {
     openWindow(state,
                {{dm().department.sql(), {}}, {dm().staffpos.sql(), {}}, {dm().role.sql(), {}},
-                {dm().jur_person.sql(), {}}, {dm().nomenclature.sql(), {}}, {dm().operation_type.sql(), {}}},
-               "target <= 100 ms");
+                {dm().jur_person.sql(), {}}, {dm().nomenclature.sql(), {}}, {dm().operation_type.sql(), {}}});
 }
 
-void BM_Stock(benchmark::State& state) { openWindow(state, {{dm().stock.sql(), {}}}, "whole table; bounded by the transfer"); }
+void BM_Stock(benchmark::State& state) { openWindow(state, {{dm().stock.sql(), {}}}); }
 
 void BM_ItemsList(benchmark::State& state)
 {
-    openWindow(state, {{dm().inventory_items.sql(), {}}}, "target <= 1.15x ItemsListRawLibpq");
+    openWindow(state, {{dm().inventory_items.sql(), {}}});
 }
 
-// The floor of the items list: the same statement through PQexecParams into a PGresult.
-void BM_ItemsListRawLibpq(benchmark::State& state)
+// The floor of a whole-table list: the same statement through PQexecParams into a PGresult.
+void rawLibpq(benchmark::State& state, const QString& statement)
 {
-    const QByteArray sql = dm().inventory_items.sql().toUtf8();
+    const QByteArray sql = statement.toUtf8();
     int rows = 0;
     for (auto _ : state) {
         PGresult* r = PQexecParams(dm().ADO_DB.handle(), sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
@@ -134,10 +151,86 @@ void BM_ItemsListRawLibpq(benchmark::State& state)
     state.counters["rows"] = rows;
 }
 
+void BM_ItemsListRawLibpq(benchmark::State& state) { rawLibpq(state, dm().inventory_items.sql()); }
+void BM_StockRawLibpq(benchmark::State& state) { rawLibpq(state, dm().stock.sql()); }
+// The receipt orders' floor: what of their time is the server and the transfer.
+void BM_ReceiptOrdersRawLibpq(benchmark::State& state) { rawLibpq(state, dm().stock_in.sql()); }
+
+// What each window is held to: at most `ms`, or at most `ratio` times the run of `floor`;
+// with neither, `note` says what bounds it.
+struct Target {
+    const char* window;
+    double ms;
+    const char* floor = nullptr;
+    double ratio = 0;
+    const char* note = "";
+};
+
+const Target kTargets[] = {
+    {"BM_ShiftRecordEditorNewRecord", 150},
+    {"BM_MaterialRemainders", 100},
+    {"BM_ReceiptOrders", 30},
+    {"BM_ReceiptOrdersRawLibpq", 0, nullptr, 0, "floor: raw libpq of the same"},
+    {"BM_ItemPickerProducts", 100},
+    {"BM_ItemPickerMaterials", 0, nullptr, 0, "whole kind; the transfer"},
+    {"BM_Journal", 100},
+    {"BM_TechProcesses", 100},
+    {"BM_Personnel", 100},
+    {"BM_Requests", 100},
+    {"BM_ReferenceBooks", 100},
+    {"BM_Stock", 0, "BM_StockRawLibpq", 1.15},
+    {"BM_ItemsList", 0, "BM_ItemsListRawLibpq", 1.15},
+};
+
+// The usual console output, then one table: each window's time beside its target.
+class TargetTable : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred) {
+                const auto rows = run.counters.find("rows");
+                measured_[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                         rows == run.counters.end() ? 0.0 : double(rows->second)};
+            }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-32s %10s %10s  %-30s %s\n", "window", "ms", "rows", "target", "met");
+        for (const Target& t : kTargets) {
+            const auto found = measured_.find(t.window);
+            if (found == measured_.end()) continue;
+            const auto [ms, rows] = found->second;
+            char target[64];
+            bool met = true;
+            if (t.floor) {
+                const auto floor = measured_.find(t.floor);
+                const double ratio = floor == measured_.end() ? 0 : ms / floor->second.first;
+                std::snprintf(target, sizeof target, "<= %.2fx raw libpq (%.2fx)", t.ratio, ratio);
+                met = floor != measured_.end() && ratio <= t.ratio;
+            } else if (t.ms > 0) {
+                std::snprintf(target, sizeof target, "<= %.0f ms", t.ms);
+                met = ms <= t.ms;
+            } else {
+                std::snprintf(target, sizeof target, "%s", t.note);
+            }
+            std::printf("%-32s %10.1f %10.0f  %-30s %s\n", t.window + 3, ms, rows, target, met ? "yes" : "NO");
+        }
+    }
+
+private:
+    std::map<std::string, std::pair<double, double>> measured_;
+};
+
 }  // namespace
 
 BENCHMARK(BM_ShiftRecordEditorNewRecord)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MaterialRemainders)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReceiptOrders)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ReceiptOrdersRawLibpq)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ItemPickerProducts)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ItemPickerMaterials)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Journal)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -146,7 +239,16 @@ BENCHMARK(BM_Personnel)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Requests)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReferenceBooks)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Stock)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StockRawLibpq)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ItemsList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ItemsListRawLibpq)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TargetTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    benchmark::Shutdown();
+    return 0;
+}

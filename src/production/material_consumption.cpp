@@ -4,6 +4,7 @@
 #include "connection/data_module.h"
 #include "data/number_text.h"
 #include "db/stock_refusal.h"
+#include "production/material_consumption_queries.h"
 #include "production/shift_record_change.h"
 #include "production/shift_record_editor.h"
 #include "widgets/dialogs.h"
@@ -20,10 +21,6 @@ namespace {
 
 TDataModule6& dm() { return *forms().DataModule6; }
 const TForm11& editor() { return *forms().Form11; }
-
-const char* const kRemainderSql = "select res_qty.s_full_caption\n"
-                                  "      ,res_qty.f_qty as f_qty_free\n"
-                                  "from accounts_dep.get_reminder_qty_by_smena(:id_smena, :id_gds, '%1') res_qty;";
 
 // The first row's quantity; no row counts as 0.
 Decimal firstQuantity(const Query& remainder)
@@ -44,9 +41,10 @@ TForm24::TForm24(QWidget* parent)
 {
     setObjectName("TForm24");
     setWindowTitle(QStringLiteral("Материал"));
-    v_cmn_gds_in.setSql("select * from accounts_dep.get_gds_from_by_smena(:id_smena)");
-    v_id_cons_use.setSql(QString::fromUtf8(kRemainderSql).arg(QStringLiteral("free")));
-    v_id_cons_use1.setSql(QString::fromUtf8(kRemainderSql).arg(QStringLiteral("reserved")));
+    namespace q = material_consumption_queries;
+    v_cmn_gds_in.setSql(q::kMaterials);
+    v_id_cons_use.setSql(QString::fromUtf8(q::kRemainder).arg(QStringLiteral("free")));
+    v_id_cons_use1.setSql(QString::fromUtf8(q::kRemainder).arg(QStringLiteral("reserved")));
     sum_smena_gds_use.setSql("select sum(f_qty_use) as sum_qty_use from accounts_dep.smena_gds_use sgu "
                              "where sgu.id_smena =:id_smena and id_gds_use=:id_gds_use");
     smena_gds_use.setSql("insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) "
