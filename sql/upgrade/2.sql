@@ -480,6 +480,8 @@ GRANT UPDATE (delim) ON public.ver TO erp_admins;
 
 REVOKE EXECUTE ON FUNCTION public.sync_key_sequences() FROM erp_users;
 
+REVOKE EXECUTE ON FUNCTION mnf_doc.doc_item_made_refresh(numeric[]) FROM erp_users;
+
 REVOKE EXECUTE ON FUNCTION accounts_dep.h_tabel_refresh_day(integer, integer, date), accounts_dep.divide_between_person(numeric) FROM PUBLIC, erp_users;
 
 GRANT EXECUTE ON FUNCTION accounts_dep.h_tabel_refresh_day(integer, integer, date), accounts_dep.divide_between_person(numeric) TO erp_admins, erp_masters;

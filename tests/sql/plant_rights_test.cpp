@@ -53,6 +53,9 @@ constexpr Statement kStatements[] = {
     {"insert into ver(d, t) values(1, 1)", 0},
     {"delete from ver", 0},
     {"update ver set delim = delim", Admins},
+    // The kept made quantities of the requisition lines: only the shift records' triggers.
+    {"delete from mnf_doc.doc_item_made_qty where false", 0},
+    {"select mnf_doc.doc_item_made_refresh(array[]::numeric[])", 0},
     {"select ver_advance(0, 0)", Everybody},
 };
 
