@@ -2,8 +2,9 @@
 -- which then writes the version number.
 -- Receipt lines taken into stock, accepted shift records with their consumption and crew
 -- are kept by triggers; consumption is bounded by the stock under a lock of the material;
--- time-sheet cells are summed under the month row's lock; a line's made quantity has one
--- definition; every change of a plant table is recorded in the change log.
+-- time-sheet cells are summed under the month row's lock; every change of a plant table is
+-- recorded in the change log; a line's made quantity has one
+-- definition.
 CREATE INDEX inventory_items_type_marka_idx ON cmn_inventory_items.inventory_items (id_type, marka);
 
 CREATE INDEX spec_in_unaccepted_idx ON stk_stocks.spec_in (id_stock_in) WHERE NOT accept;
