@@ -1297,7 +1297,9 @@ END $$;
 COMMENT ON FUNCTION erp_audit.set_logging(boolean) IS 'Turns the change log of every plant table off or on (for data loads; superusers)';
 REVOKE EXECUTE ON FUNCTION erp_audit.set_logging(boolean) FROM PUBLIC;
 
-GRANT USAGE ON SCHEMA erp_audit TO erp_admins;
+-- Every login may name the log (the client asks has_table_privilege after login); only
+-- administrators read it.
+GRANT USAGE ON SCHEMA erp_audit TO erp_users;
 GRANT SELECT ON erp_audit.change_log, erp_audit.logged_table TO erp_admins;
 
 -- ---------------------------------------------------------------------------------------

@@ -525,7 +525,7 @@ COMMENT ON FUNCTION erp_audit.set_logging(boolean) IS 'Turns the change log of e
 
 REVOKE EXECUTE ON FUNCTION erp_audit.set_logging(boolean) FROM PUBLIC;
 
-GRANT USAGE ON SCHEMA erp_audit TO erp_admins;
+GRANT USAGE ON SCHEMA erp_audit TO erp_users;
 
 GRANT SELECT ON erp_audit.change_log, erp_audit.logged_table TO erp_admins;
 

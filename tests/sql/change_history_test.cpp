@@ -101,7 +101,9 @@ protected:
             EXPECT_TRUE(q.field("no_new").asBool());
         }
         // An update keeps only what it changed.
-        if (std::string(expected.action) == "update") EXPECT_EQ(q.field("fields").asInt(), 1);
+        if (std::string(expected.action) == "update") {
+            EXPECT_EQ(q.field("fields").asInt(), 1);
+        }
     }
 
     std::unique_ptr<Connection> db;
