@@ -23,6 +23,9 @@ SELECT :n >= 13 AS n_ok \gset
 
 BEGIN;
 
+-- A load of scale data is nobody's change: the change log stays out of it (and its cost).
+SELECT erp_audit.set_logging(false);
+
 INSERT INTO cmn_department.department (id, s_caption, s_description, id_parent, type, s_type) VALUES
     (1, 'Администрация',            '', 0, -1, ''),
     (2, 'Производство',             '', 0, -1, ''),
@@ -185,6 +188,8 @@ FROM accounts_dep.smena
 GROUP BY smena, w_id, extract(month FROM data), extract(year FROM data);
 
 SELECT public.sync_key_sequences();
+
+SELECT erp_audit.set_logging(true);
 
 COMMIT;
 

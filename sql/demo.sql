@@ -9,6 +9,9 @@ SET client_min_messages = warning;
 
 BEGIN;
 
+-- The demo plant's first state is nobody's change: the change log starts empty.
+SELECT erp_audit.set_logging(false);
+
 -- Departments: a tree under the root (parent 0); warehouses carry their kind.
 INSERT INTO cmn_department.department (id, s_caption, s_description, id_parent, type, s_type) VALUES
     (1,  'Администрация',                  'Руководство предприятия',               0,  -1, ''),
@@ -360,5 +363,7 @@ ORDER BY d.w_id, d.smena, d.data;
 
 -- Move every key sequence past the keys used above.
 SELECT public.sync_key_sequences();
+
+SELECT erp_audit.set_logging(true);
 
 COMMIT;

@@ -1255,6 +1255,144 @@ BEGIN
 END $$;
 
 -- ---------------------------------------------------------------------------------------
+-- Change history: who changed what
+-- ---------------------------------------------------------------------------------------
+
+-- Every insert, update and delete of the plant's tables leaves a row in the change log,
+-- written by the database itself, so that no program and no login changes a table unrecorded.
+-- Administrators read it; nobody but a superuser writes or deletes in it.
+CREATE SCHEMA erp_audit;
+COMMENT ON SCHEMA erp_audit IS 'Change history of the plant''s tables';
+
+-- The tables whose changes are recorded, with the names the client shows for them. A view:
+-- the list belongs to the schema, like the triggers made from it.
+CREATE VIEW erp_audit.logged_table (id, table_name, caption) AS VALUES
+    (1,  'cmn_department.department',          'Подразделения'),
+    (2,  'hrms_staffpos.staffpos',             'Должности'),
+    (3,  'adm_role.roles',                     'Роли'),
+    (4,  'cmn_contractor.person',              'Персонал'),
+    (5,  'cmn_contractor.jur_person',          'Контрагенты'),
+    (6,  'cmn_msm.msm',                        'Единицы измерения'),
+    (7,  'mnf_operation.operation_state',      'Виды изделий'),
+    (8,  'cmn_inventory_items.nomenclature',   'Номенклатура'),
+    (9,  'cmn_inventory_items.inventory_items', 'ТМЦ'),
+    (10, 'cmn_gds_and_srv.gds_and_srv',        'Товары и материалы'),
+    (11, 'cmn_gds_and_srv.gds_attr',           'Свойства товаров'),
+    (12, 'mnf_operation.operation_type',       'Виды операций'),
+    (13, 'mnf_proc_tech.proc_tech',            'Техпроцессы'),
+    (14, 'mnf_operation.operation',            'Операции техпроцессов'),
+    (15, 'stk_stocks.stock',                   'Остатки на складах'),
+    (16, 'stk_stocks.stock_in',                'Приходные ордера'),
+    (17, 'stk_stocks.spec_in',                 'Строки приходных ордеров'),
+    (18, 'stk_stocks.reserve',                 'Резервы материалов'),
+    (19, 'mnf_app.app_doc',                    'Заявки'),
+    (20, 'mnf_app.app_spec',                   'Строки заявок'),
+    (21, 'mnf_doc.doc',                        'Наряды'),
+    (22, 'mnf_doc.doc_item',                   'Строки нарядов'),
+    (23, 'accounts_dep.smena',                 'Записи смен'),
+    (24, 'accounts_dep.smena_gds_use',         'Расход материалов'),
+    (25, 'accounts_dep.person_temp',           'Бригады'),
+    (26, 'accounts_dep.h_tabel',               'Табель'),
+    (27, 'public.ver',                         'Версия и разделитель');
+COMMENT ON VIEW erp_audit.logged_table IS 'Tables whose changes the change log records (schema.table) and their Russian names';
+
+-- One row per changed row. An update keeps only the fields it changed, old and new: the
+-- time-sheet refresh and acceptance change one or two fields of wide rows many times, and
+-- the whole row is in the log from its insert on; the row's key says which row it was.
+CREATE TABLE erp_audit.change_log (
+    id         bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    changed_at timestamptz NOT NULL,
+    login      text NOT NULL,
+    table_name text NOT NULL,
+    row_key    jsonb NOT NULL,
+    action     text NOT NULL CHECK (action IN ('insert', 'update', 'delete')),
+    old_values jsonb,
+    new_values jsonb
+);
+COMMENT ON TABLE erp_audit.change_log IS 'Who changed what: time, login, table, row key, action, old and new values (an update: the changed fields only)';
+-- The window lists the newest first, over a period, of one table or one login.
+CREATE INDEX change_log_time_idx ON erp_audit.change_log (changed_at DESC, id DESC);
+CREATE INDEX change_log_table_idx ON erp_audit.change_log (table_name, changed_at DESC, id DESC);
+CREATE INDEX change_log_login_idx ON erp_audit.change_log (login, changed_at DESC, id DESC);
+
+-- Runs as its owner, so that a login needs no right on the log; the login recorded is the
+-- session's, since inside the writing routines current_user is their owner. The trigger's
+-- arguments name the table's key columns.
+CREATE FUNCTION erp_audit.log_change() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_old jsonb;
+    v_new jsonb;
+    v_key jsonb := '{}';
+BEGIN
+    IF TG_OP <> 'INSERT' THEN
+        v_old := to_jsonb(OLD);
+    END IF;
+    IF TG_OP <> 'DELETE' THEN
+        v_new := to_jsonb(NEW);
+    END IF;
+    FOR i IN 0 .. TG_NARGS - 1 LOOP
+        v_key := v_key || jsonb_build_object(TG_ARGV[i], coalesce(v_new, v_old) -> TG_ARGV[i]);
+    END LOOP;
+    IF TG_OP = 'UPDATE' THEN
+        SELECT jsonb_object_agg(o.key, o.value), jsonb_object_agg(o.key, n.value)
+        INTO v_old, v_new
+        FROM jsonb_each(v_old) o
+        JOIN jsonb_each(v_new) n ON n.key = o.key
+        WHERE o.value IS DISTINCT FROM n.value;
+        IF v_old IS NULL THEN
+            RETURN NULL;
+        END IF;
+    END IF;
+    INSERT INTO erp_audit.change_log (changed_at, login, table_name, row_key, action, old_values, new_values)
+    VALUES (now(), session_user, TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME, v_key, lower(TG_OP), v_old, v_new);
+    RETURN NULL;
+END $$;
+COMMENT ON FUNCTION erp_audit.log_change() IS 'Writes a change of a plant table into the change log';
+
+-- Row triggers after the change, so refused changes leave nothing; an update that changes no
+-- value (the same values written again) does not call the function at all.
+DO $$
+DECLARE
+    t      text;
+    v_keys text;
+BEGIN
+    FOR t IN SELECT table_name FROM erp_audit.logged_table ORDER BY id LOOP
+        SELECT string_agg(quote_literal(a.attname), ', ' ORDER BY k.n)
+        INTO v_keys
+        FROM pg_index i
+        CROSS JOIN LATERAL unnest(i.indkey::smallint[]) WITH ORDINALITY AS k(attnum, n)
+        JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum
+        WHERE i.indrelid = t::regclass AND i.indisprimary;
+        EXECUTE format('CREATE TRIGGER erp_audit_insert_delete AFTER INSERT OR DELETE ON %s '
+                       'FOR EACH ROW EXECUTE FUNCTION erp_audit.log_change(%s)', t, coalesce(v_keys, ''));
+        EXECUTE format('CREATE TRIGGER erp_audit_update AFTER UPDATE ON %s '
+                       'FOR EACH ROW WHEN (OLD.* IS DISTINCT FROM NEW.*) EXECUTE FUNCTION erp_audit.log_change(%s)',
+                       t, coalesce(v_keys, ''));
+    END LOOP;
+END $$;
+
+-- Loading demo or scale data is nobody's change: the loader turns the history off inside its
+-- transaction and on again before it commits. It alters the tables, so superusers only.
+CREATE FUNCTION erp_audit.set_logging(p_on boolean) RETURNS void
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    t text;
+BEGIN
+    FOR t IN SELECT table_name FROM erp_audit.logged_table ORDER BY id LOOP
+        EXECUTE format('ALTER TABLE %s %s TRIGGER erp_audit_insert_delete, %s TRIGGER erp_audit_update', t,
+                       CASE WHEN p_on THEN 'ENABLE' ELSE 'DISABLE' END, CASE WHEN p_on THEN 'ENABLE' ELSE 'DISABLE' END);
+    END LOOP;
+END $$;
+COMMENT ON FUNCTION erp_audit.set_logging(boolean) IS 'Turns the change log of every plant table off or on (for data loads; superusers)';
+REVOKE EXECUTE ON FUNCTION erp_audit.set_logging(boolean) FROM PUBLIC;
+
+-- Every login may name the log (the client asks has_table_privilege after login); only
+-- administrators read it.
+GRANT USAGE ON SCHEMA erp_audit TO erp_users;
+GRANT SELECT ON erp_audit.change_log, erp_audit.logged_table TO erp_admins;
+
+-- ---------------------------------------------------------------------------------------
 -- Schema version. erp-client-db upgrades a database from the version written here with the
 -- scripts of sql/upgrade/ (N.sql brings version N-1 to N, inside the tool's transaction).
 -- A change to this file comes with the next upgrade script and the next number here.

@@ -2,7 +2,8 @@
 -- which then writes the version number.
 -- Receipt lines taken into stock, accepted shift records with their consumption and crew
 -- are kept by triggers; consumption is bounded by the stock under a lock of the material;
--- time-sheet cells are summed under the month row's lock; a line's made quantity has one
+-- time-sheet cells are summed under the month row's lock; every change of a plant table is
+-- recorded in the change log; a line's made quantity has one
 -- definition.
 CREATE INDEX inventory_items_type_marka_idx ON cmn_inventory_items.inventory_items (id_type, marka);
 
@@ -494,6 +495,132 @@ DO $$
 BEGIN
     EXECUTE format('ALTER DATABASE %I SET jit = off', current_database());
 END $$;
+
+CREATE SCHEMA erp_audit;
+
+COMMENT ON SCHEMA erp_audit IS 'Change history of the plant''s tables';
+
+CREATE OR REPLACE VIEW erp_audit.logged_table (id, table_name, caption) AS VALUES
+    (1,  'cmn_department.department',          'Подразделения'),
+    (2,  'hrms_staffpos.staffpos',             'Должности'),
+    (3,  'adm_role.roles',                     'Роли'),
+    (4,  'cmn_contractor.person',              'Персонал'),
+    (5,  'cmn_contractor.jur_person',          'Контрагенты'),
+    (6,  'cmn_msm.msm',                        'Единицы измерения'),
+    (7,  'mnf_operation.operation_state',      'Виды изделий'),
+    (8,  'cmn_inventory_items.nomenclature',   'Номенклатура'),
+    (9,  'cmn_inventory_items.inventory_items', 'ТМЦ'),
+    (10, 'cmn_gds_and_srv.gds_and_srv',        'Товары и материалы'),
+    (11, 'cmn_gds_and_srv.gds_attr',           'Свойства товаров'),
+    (12, 'mnf_operation.operation_type',       'Виды операций'),
+    (13, 'mnf_proc_tech.proc_tech',            'Техпроцессы'),
+    (14, 'mnf_operation.operation',            'Операции техпроцессов'),
+    (15, 'stk_stocks.stock',                   'Остатки на складах'),
+    (16, 'stk_stocks.stock_in',                'Приходные ордера'),
+    (17, 'stk_stocks.spec_in',                 'Строки приходных ордеров'),
+    (18, 'stk_stocks.reserve',                 'Резервы материалов'),
+    (19, 'mnf_app.app_doc',                    'Заявки'),
+    (20, 'mnf_app.app_spec',                   'Строки заявок'),
+    (21, 'mnf_doc.doc',                        'Наряды'),
+    (22, 'mnf_doc.doc_item',                   'Строки нарядов'),
+    (23, 'accounts_dep.smena',                 'Записи смен'),
+    (24, 'accounts_dep.smena_gds_use',         'Расход материалов'),
+    (25, 'accounts_dep.person_temp',           'Бригады'),
+    (26, 'accounts_dep.h_tabel',               'Табель'),
+    (27, 'public.ver',                         'Версия и разделитель');
+
+COMMENT ON VIEW erp_audit.logged_table IS 'Tables whose changes the change log records (schema.table) and their Russian names';
+
+CREATE TABLE erp_audit.change_log (
+    id         bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    changed_at timestamptz NOT NULL,
+    login      text NOT NULL,
+    table_name text NOT NULL,
+    row_key    jsonb NOT NULL,
+    action     text NOT NULL CHECK (action IN ('insert', 'update', 'delete')),
+    old_values jsonb,
+    new_values jsonb
+);
+
+COMMENT ON TABLE erp_audit.change_log IS 'Who changed what: time, login, table, row key, action, old and new values (an update: the changed fields only)';
+
+CREATE INDEX change_log_time_idx ON erp_audit.change_log (changed_at DESC, id DESC);
+
+CREATE INDEX change_log_table_idx ON erp_audit.change_log (table_name, changed_at DESC, id DESC);
+
+CREATE INDEX change_log_login_idx ON erp_audit.change_log (login, changed_at DESC, id DESC);
+
+CREATE OR REPLACE FUNCTION erp_audit.log_change() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_old jsonb;
+    v_new jsonb;
+    v_key jsonb := '{}';
+BEGIN
+    IF TG_OP <> 'INSERT' THEN
+        v_old := to_jsonb(OLD);
+    END IF;
+    IF TG_OP <> 'DELETE' THEN
+        v_new := to_jsonb(NEW);
+    END IF;
+    FOR i IN 0 .. TG_NARGS - 1 LOOP
+        v_key := v_key || jsonb_build_object(TG_ARGV[i], coalesce(v_new, v_old) -> TG_ARGV[i]);
+    END LOOP;
+    IF TG_OP = 'UPDATE' THEN
+        SELECT jsonb_object_agg(o.key, o.value), jsonb_object_agg(o.key, n.value)
+        INTO v_old, v_new
+        FROM jsonb_each(v_old) o
+        JOIN jsonb_each(v_new) n ON n.key = o.key
+        WHERE o.value IS DISTINCT FROM n.value;
+        IF v_old IS NULL THEN
+            RETURN NULL;
+        END IF;
+    END IF;
+    INSERT INTO erp_audit.change_log (changed_at, login, table_name, row_key, action, old_values, new_values)
+    VALUES (now(), session_user, TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME, v_key, lower(TG_OP), v_old, v_new);
+    RETURN NULL;
+END $$;
+
+COMMENT ON FUNCTION erp_audit.log_change() IS 'Writes a change of a plant table into the change log';
+
+DO $$
+DECLARE
+    t      text;
+    v_keys text;
+BEGIN
+    FOR t IN SELECT table_name FROM erp_audit.logged_table ORDER BY id LOOP
+        SELECT string_agg(quote_literal(a.attname), ', ' ORDER BY k.n)
+        INTO v_keys
+        FROM pg_index i
+        CROSS JOIN LATERAL unnest(i.indkey::smallint[]) WITH ORDINALITY AS k(attnum, n)
+        JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum
+        WHERE i.indrelid = t::regclass AND i.indisprimary;
+        EXECUTE format('CREATE TRIGGER erp_audit_insert_delete AFTER INSERT OR DELETE ON %s '
+                       'FOR EACH ROW EXECUTE FUNCTION erp_audit.log_change(%s)', t, coalesce(v_keys, ''));
+        EXECUTE format('CREATE TRIGGER erp_audit_update AFTER UPDATE ON %s '
+                       'FOR EACH ROW WHEN (OLD.* IS DISTINCT FROM NEW.*) EXECUTE FUNCTION erp_audit.log_change(%s)',
+                       t, coalesce(v_keys, ''));
+    END LOOP;
+END $$;
+
+CREATE OR REPLACE FUNCTION erp_audit.set_logging(p_on boolean) RETURNS void
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    t text;
+BEGIN
+    FOR t IN SELECT table_name FROM erp_audit.logged_table ORDER BY id LOOP
+        EXECUTE format('ALTER TABLE %s %s TRIGGER erp_audit_insert_delete, %s TRIGGER erp_audit_update', t,
+                       CASE WHEN p_on THEN 'ENABLE' ELSE 'DISABLE' END, CASE WHEN p_on THEN 'ENABLE' ELSE 'DISABLE' END);
+    END LOOP;
+END $$;
+
+COMMENT ON FUNCTION erp_audit.set_logging(boolean) IS 'Turns the change log of every plant table off or on (for data loads; superusers)';
+
+REVOKE EXECUTE ON FUNCTION erp_audit.set_logging(boolean) FROM PUBLIC;
+
+GRANT USAGE ON SCHEMA erp_audit TO erp_users;
+
+GRANT SELECT ON erp_audit.change_log, erp_audit.logged_table TO erp_admins;
 
 
 CREATE TABLE public.erp_schema_version (

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "admin/change_history_window.h"
+
 #include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "connection/login_window.h"
@@ -128,6 +130,10 @@ void TForm1::buildMenu()
     N10 = item(N7, "N10", QStringLiteral("Сводные отчеты"));
     N12 = MainMenu1->addAction(QStringLiteral("Импорт"));
     N12->setObjectName("N12");
+    adminMenu = submenu(MainMenu1, "adminMenu", QStringLiteral("Администрирование"));
+    changeHistoryItem = item(adminMenu, "changeHistoryItem", QStringLiteral("Журнал изменений"));
+    // Shown after login to those who may read the change log.
+    adminMenu->menuAction()->setVisible(false);
     N5 = MainMenu1->addAction(QStringLiteral("Выход"));
     N5->setObjectName("N5");
 
@@ -154,6 +160,7 @@ void TForm1::buildMenu()
         showBrowsing(forms().Form41, forms().DataModule6->app_doc, QStringLiteral("d_date DESC, s_person_caption ASC"));
     });
     on(N18, [] { showModal(forms().Form45); });
+    on(changeHistoryItem, [] { showModal(forms().ChangeHistory); });
     on(N5, [this] { close(); });
     // "Склад ГП", "Табель по времени", "Сводные отчеты" and "Импорт" have no action.
 }

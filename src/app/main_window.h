@@ -47,6 +47,8 @@ public:
     QMenu* N7 = nullptr;       // Отчеты
     QAction* N10 = nullptr;    // Сводные отчеты
     QAction* N12 = nullptr;    // Импорт
+    QMenu* adminMenu = nullptr;           // Администрирование: administrators only
+    QAction* changeHistoryItem = nullptr; // Журнал изменений
     QAction* N5 = nullptr;     // Выход
     QTimer* Timer1 = nullptr;
     QPushButton* Button1 = nullptr;

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "widgets/form_registry.h"
+#include "admin/change_history_window.h"
 #include "app/main_window.h"
 #include "data/db_error.h"
 #include "production/material_consumption.h"
@@ -80,6 +81,7 @@ bool createWindows(const DeploymentSettings& settings, const QString& server, co
     f.Form42->Button2->setVisible(settings.showRequestLineChange);
     f.Form45 = new TForm45;
     f.Form45->setActionsVisible(settings.showJournalActions);
+    f.ChangeHistory = new ChangeHistoryWindow;
     f.Form38->Button2->setVisible(settings.showReceiptLineChange);
     return true;
 }

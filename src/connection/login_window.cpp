@@ -186,8 +186,9 @@ void TForm23::applyRights(const QString& userName)
         const GrantedRights g = readGrantedRights(forms().DataModule6->ADO_DB);
         r.journalEdit = r.journalEdit && g.shiftRecordsWrite;
         r.journalAccept = r.journalAccept && g.shiftRecordsAccept;
+        r.changeHistory = r.changeHistory && g.changeHistoryRead;
     } catch (const DbError&) {
-        r.journalEdit = r.journalAccept = false;
+        r.journalEdit = r.journalAccept = r.changeHistory = false;
     }
     TForm45* journal = forms().Form45;
     for (QWidget* w : QList<QWidget*>{journal->Button1, journal->Button2, journal->Button3})
@@ -205,6 +206,7 @@ void TForm23::applyRights(const QString& userName)
     main->N2->menuAction()->setEnabled(r.refBooks);
     main->N11->setEnabled(r.refBooks);
     main->N7->menuAction()->setEnabled(r.reports);
+    main->adminMenu->menuAction()->setVisible(r.changeHistory);
 }
 
 void TForm23::Button2Click() { close(); }

@@ -10,6 +10,7 @@ UserRights rightsFor(const QString& userName)
         r.reports = false;
     } else if (userName == "sys" || userName == "irlena") {
         r.journalAccept = true;
+        r.changeHistory = true;
     } else if (userName == "econom") {
         r.journalEdit = false;
         r.journalAccept = false;

@@ -9,6 +9,7 @@ struct UserRights {
     bool journalBrowse = true;      // journal shift buttons, "Выходной", "Обновить", grid, date
     bool refBooks = true;           // menu "Справочники" and "Табель по времени"
     bool reports = true;            // menu "Отчеты"
+    bool changeHistory = false;     // menu "Администрирование": the change log
 };
 
 UserRights rightsFor(const QString& userName);

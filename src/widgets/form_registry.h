@@ -3,6 +3,7 @@
 // Every window of the client exists once, created at start-up and kept until the end; other
 // windows reach it through this registry (one reference per window class).
 class TDataModule6;
+class ChangeHistoryWindow;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -72,6 +73,7 @@ struct FormRegistry {
     TForm43* Form43 = nullptr;
     TForm44* Form44 = nullptr;
     TForm45* Form45 = nullptr;
+    ChangeHistoryWindow* ChangeHistory = nullptr;
 };
 
 inline FormRegistry& forms()

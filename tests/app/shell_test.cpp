@@ -34,7 +34,8 @@ protected:
     struct Seen {
         bool mainShown = false;
         QString journalCaption;
-        bool add = false, accept = false, grid = false, refBooks = false, timesheet = false, reports = false;
+        bool add = false, accept = false, grid = false, refBooks = false, timesheet = false, reports = false,
+             history = false;
     };
 
     // Logs in with the given texts; the main window, if it opens, is closed by its Esc.
@@ -51,6 +52,7 @@ protected:
             seen.refBooks = w->N2->menuAction()->isEnabled();
             seen.timesheet = w->N11->isEnabled();
             seen.reports = w->N7->menuAction()->isEnabled();
+            seen.history = w->adminMenu->menuAction()->isVisible() && w->changeHistoryItem->isEnabled();
             QTest::keyClick(w, Qt::Key_Escape);
             EXPECT_FALSE(w->isVisible()) << "Esc closes the main window";
         });
@@ -94,13 +96,14 @@ TEST_F(ShellTest, RightsFollowTheUserWhoLogsIn)
     const QString pw = test_db::rolePassword();
     struct Case {
         QString user, password, expectedName;
-        bool add, accept, grid, refBooks, timesheet, reports;
+        bool add, accept, grid, refBooks, timesheet, reports, history;
     };
     const Case cases[] = {
-        {"anyone", app_fixture::settings().masterCode, "sys", true, true, true, true, true, true},
-        {"  lumirova  ", pw, "lumirova", false, true, true, false, false, false},
-        {"master", pw, "master", true, false, true, true, true, true},
-        {"econom", pw, "econom", false, false, false, false, false, true},
+        {"anyone", app_fixture::settings().masterCode, "sys", true, true, true, true, true, true, true},
+        {"irlena", pw, "irlena", true, true, true, true, true, true, true},
+        {"  lumirova  ", pw, "lumirova", false, true, true, false, false, false, false},
+        {"master", pw, "master", true, false, true, true, true, true, false},
+        {"econom", pw, "econom", false, false, false, false, false, true, false},
     };
     // Hidden actions read as disabled: show them, as a deployment that shows them would.
     main->N11->setVisible(true);
@@ -120,6 +123,7 @@ TEST_F(ShellTest, RightsFollowTheUserWhoLogsIn)
         EXPECT_EQ(seen.refBooks, c.refBooks);
         EXPECT_EQ(seen.timesheet, c.timesheet);
         EXPECT_EQ(seen.reports, c.reports);
+        EXPECT_EQ(seen.history, c.history);
         EXPECT_EQ(app_fixture::takeProgramEndRequests(), QList<int>{0}) << "closing the main window ends the program";
     }
     main->N11->setVisible(false);

@@ -35,12 +35,13 @@ TEST(UserRights, FollowTheExactUserName)
 {
     const struct {
         const char* user;
-        bool edit, accept, browse, refBooks, reports;
+        bool edit, accept, browse, refBooks, reports, history;
     } cases[] = {
-        {"lumirova", false, true, true, false, false}, {"vashtina", false, true, true, false, false},
-        {"ulmerova", false, true, true, false, false}, {"sys", true, true, true, true, true},
-        {"irlena", true, true, true, true, true},      {"econom", false, false, false, false, true},
-        {"Econom", true, false, true, true, true},     {"petrov", true, false, true, true, true},
+        {"lumirova", false, true, true, false, false, false}, {"vashtina", false, true, true, false, false, false},
+        {"ulmerova", false, true, true, false, false, false}, {"sys", true, true, true, true, true, true},
+        {"irlena", true, true, true, true, true, true},       {"econom", false, false, false, false, true, false},
+        {"Econom", true, false, true, true, true, false},     {"petrov", true, false, true, true, true, false},
+        {"Sys", true, false, true, true, true, false},
     };
     for (const auto& c : cases) {
         const UserRights r = rightsFor(c.user);
@@ -49,6 +50,7 @@ TEST(UserRights, FollowTheExactUserName)
         EXPECT_EQ(r.journalBrowse, c.browse) << c.user;
         EXPECT_EQ(r.refBooks, c.refBooks) << c.user;
         EXPECT_EQ(r.reports, c.reports) << c.user;
+        EXPECT_EQ(r.changeHistory, c.history) << c.user;
     }
 }
 

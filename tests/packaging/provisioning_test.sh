@@ -21,9 +21,10 @@ target=$(ls "$sql/upgrade" | sed -n 's/^\([0-9]*\)\.sql$/\1/p' | sort -n | tail 
 dump() { pg_dump "$@" | grep -Ev '^(--|\\(un)?restrict )'; }
 schema() { dump --schema-only "$1"; }
 everything() { dump "$1"; }
-# The rows of every table but the version's, one line each, in a stable order.
-# The kept made quantities of the requisition lines are derived rows: the upgrade fills them.
-rows() { dump --data-only --exclude-table=public.erp_schema_version --exclude-table=mnf_doc.doc_item_made_qty "$1" | sort; }
+# The rows of every table but the version's and the change log's (both new in version 2; the
+# log is checked to stay empty), one line each, in a stable order. The kept made quantities of
+# the requisition lines are derived rows: the upgrade fills them.
+rows() { dump --data-only --exclude-table=public.erp_schema_version --exclude-table=erp_audit.change_log --exclude-table=mnf_doc.doc_item_made_qty "$1" | sort; }
 
 # A new database: schema, routines, roles, their rights; no demo rows unless asked.
 db_tool "$PGHOST" erp_prov_new
@@ -55,6 +56,7 @@ expect "upgrade is reported" grep -q "обновлена с версии схе�
 expect "upgraded database carries version $target" [ "$(q erp_prov_old 'SELECT version FROM erp_schema_version')" = "$target" ]
 rows erp_prov_old >"$work/rows-after"
 expect "upgrade keeps every row" diff -q "$work/rows-before" "$work/rows-after"
+expect "upgrade is nobody's change: the change log stays empty" [ "$(q erp_prov_old 'SELECT count(*) FROM erp_audit.change_log')" = 0 ]
 expect "demo rows were there to keep" [ -s "$work/rows-before" ]
 expect "kept made quantities filled as their view defines them" [ "$(q erp_prov_old "SELECT count(*) > 0 AND NOT EXISTS (
   (TABLE mnf_doc.doc_item_made_qty EXCEPT TABLE mnf_doc.v_doc_item_made)

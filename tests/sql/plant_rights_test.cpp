@@ -57,15 +57,14 @@ constexpr Statement kStatements[] = {
     {"delete from mnf_doc.doc_item_made_qty where false", 0},
     {"select mnf_doc.doc_item_made_refresh(array[]::numeric[])", 0},
     {"select ver_advance(0, 0)", Everybody},
+    // The change history: administrators read it; only the database's own trigger writes it.
+    {"select count(*) from erp_audit.change_log", Admins},
+    {"insert into erp_audit.change_log(changed_at, login, table_name, row_key, action) "
+     "values(now(), 'sys', 'adm_role.roles', '{}', 'insert')", 0},
+    {"update erp_audit.change_log set login = 'sys' where false", 0},
+    {"delete from erp_audit.change_log where false", 0},
+    {"select erp_audit.set_logging(false)", 0},
 };
-
-std::unique_ptr<Connection> logIn(const QString& name)
-{
-    auto c = std::make_unique<Connection>();
-    c->setConnectionString(test_db::connectionStringFor(name, test_db::rolePassword()));
-    c->open();
-    return c;
-}
 
 void expectRights(Connection& c, int group)
 {

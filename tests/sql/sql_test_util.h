@@ -71,6 +71,15 @@ inline long long insertId(Connection& c, const QString& sql, const Binds& params
     return cmd.executeReturningId();
 }
 
+// A connection as a plant login, with the password the test cluster gives every login.
+inline std::unique_ptr<Connection> logIn(const QString& name)
+{
+    auto c = std::make_unique<Connection>();
+    c->setConnectionString(test_db::connectionStringFor(name, test_db::rolePassword()));
+    c->open();
+    return c;
+}
+
 // SQLSTATE of the error the statement raises, empty when it succeeds.
 inline std::string errorState(Connection& c, const QString& sql, const Binds& params = {})
 {
