@@ -10,8 +10,15 @@ as_server_user() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
 }
 
-# cluster_start DIR: creates (when new) and starts a cluster in DIR/data with its socket in DIR.
-# Sets CLUSTER_DIR and CLUSTER_PASSWORD (kept in DIR/.superuser_password).
+# The server's messages in Russian, as a plant's server speaks, where the machine has the
+# locale; otherwise the server's default, silently.
+server_message_options() {
+  if locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then echo "-c lc_messages=ru_RU.UTF-8"; fi
+}
+
+# cluster_start DIR: creates (when new) and starts a cluster in DIR/data with its socket in DIR,
+# listening on CLUSTER_PORT. Sets CLUSTER_DIR and CLUSTER_PASSWORD (kept in
+# DIR/.superuser_password).
 cluster_start() {
   CLUSTER_DIR=$1
   mkdir -p "$CLUSTER_DIR"
@@ -26,7 +33,20 @@ cluster_start() {
   fi
   CLUSTER_PASSWORD=$(cat "$CLUSTER_DIR/.superuser_password")
   as_server_user "$PGBIN/pg_ctl" -D "$CLUSTER_DIR/data" -l "$CLUSTER_DIR/server.log" -w \
-    -o "-c listen_addresses='' -c unix_socket_directories='$CLUSTER_DIR' -p $CLUSTER_PORT -c fsync=off" \
+    -o "-c listen_addresses='' -c unix_socket_directories='$CLUSTER_DIR' -p $CLUSTER_PORT -c fsync=off $(server_message_options)" \
+    start >/dev/null
+}
+
+# cluster_start_standby DIR PORT: a streaming standby of the running cluster (CLUSTER_DIR),
+# copied with pg_basebackup into DIR/data and started on PORT with its socket in DIR.
+cluster_start_standby() {
+  local dir=$1 port=$2
+  mkdir -p "$dir"
+  if [ "$(id -u)" -eq 0 ]; then chown postgres: "$dir"; chmod 755 "$dir"; fi
+  as_server_user env PGPASSWORD="$CLUSTER_PASSWORD" "$PGBIN/pg_basebackup" -h "$CLUSTER_DIR" \
+    -p "$CLUSTER_PORT" -U "$CLUSTER_SUPERUSER" -D "$dir/data" -R -X stream -c fast
+  as_server_user "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
+    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -p $port -c fsync=off $(server_message_options)" \
     start >/dev/null
 }
 

@@ -4,6 +4,7 @@
 #include "app/styles.h"
 #include "app/translations.h"
 #include "connection/settings_template.h"
+#include "widgets/program_end.h"
 
 #include <QApplication>
 
@@ -22,5 +23,7 @@ int main(int argc, char** argv)
 
     trySetStyle(resolveStyleName(styleFilePath()));
     if (!createWindows(settings, command.options.server, command.options.database)) return 1;
+    // An end requested during the start (an older build) found no event loop to leave.
+    if (const auto status = programEndRequested()) return *status;
     return app.exec();
 }

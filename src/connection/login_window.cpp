@@ -139,6 +139,11 @@ void TForm23::ComboBox1Change()
 void TForm23::Button1Click()
 {
     endRequested_ = false;
+    // An older build logs nobody in, even if the end it requested has not come yet.
+    if (newerBuildSeen()) {
+        endProgram(0);
+        return;
+    }
     FormRegistry& f = forms();
     TForm45* journal = f.Form45;
     journal->CurrentShift = 1;

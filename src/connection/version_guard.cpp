@@ -19,6 +19,12 @@ std::optional<std::pair<int, int>>& fixedStamp()
     return stamp;
 }
 
+bool& newerBuildVerdict()
+{
+    static bool seen = false;
+    return seen;
+}
+
 // A wrong separator in ver is told once a run, not at every check.
 void reportRefusedSeparator(const QString& delim)
 {
@@ -32,7 +38,13 @@ void reportRefusedSeparator(const QString& delim)
 }
 }  // namespace
 
-void fixVersionCheckStamp(int buildDate, int buildTime) { fixedStamp() = std::pair{buildDate, buildTime}; }
+void fixVersionCheckStamp(int buildDate, int buildTime)
+{
+    fixedStamp() = std::pair{buildDate, buildTime};
+    newerBuildVerdict() = false;
+}
+
+bool newerBuildSeen() { return newerBuildVerdict(); }
 
 void runVersionCheck()
 {
@@ -43,9 +55,11 @@ void runVersionCheck()
     const VersionCheckResult result = checkVersion(f.DataModule6->ver, f.Form1->BuildDate, f.Form1->BuildTime);
     f.DataModule6->DecimalDelim = result.decimalSeparator;
     reportRefusedSeparator(result.refusedSeparator);
+    newerBuildVerdict() = result.newerBuildSeen;
     if (!result.newerBuildSeen) return;
     // The timer ends the program even while the box below waits for an answer.
     f.Form23->Timer1->start();
     Dialogs::error(nullptr, QStringLiteral("Версия программы не соответсвует БД! Запустите программу через 5 мин."));
+    // At start no event loop runs yet: the request is kept, and the program's start ends on it.
     requestProgramEnd(0);
 }

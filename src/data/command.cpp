@@ -31,7 +31,13 @@ long long Command::execute()
     QList<bool> nulls;
     QList<unsigned> types;
     params_.bind(parsed_.names, values, nulls, types);
-    ResultPtr result(connection_->exec(parsed_.text, values, nulls, types));
+    ResultPtr result;
+    try {
+        result.reset(connection_->exec(parsed_.text, values, nulls, types));
+    } catch (DbError& e) {
+        e.setStatement(sql_);
+        throw;
+    }
     returned_.reset();
     if (PQresultStatus(result.get()) == PGRES_TUPLES_OK && PQntuples(result.get()) > 0
         && PQnfields(result.get()) > 0 && !PQgetisnull(result.get(), 0, 0))

@@ -71,6 +71,34 @@ QList<QPair<QString, QString>> parse(const QString& text)
     return pairs;
 }
 
+namespace {
+// "db1:5432, db2" -> hosts {"db1", "db2"} and ports {"5432", defaultPort}. A port follows the
+// last ":" of an entry; an IPv6 address with a port is written in brackets ("[fe80::1]:5432"),
+// one without stays as it is.
+void splitServers(const QString& server, const QByteArray& defaultPort, QList<QByteArray>& hosts,
+                  QList<QByteArray>& ports)
+{
+    for (QString entry : server.split(',')) {
+        entry = entry.trimmed();
+        QString port;
+        const int colon = entry.lastIndexOf(':');
+        const bool bracketed = entry.startsWith('[');
+        const bool bareIpv6 = !bracketed && entry.count(':') > 1;
+        if (colon > 0 && !bareIpv6 && (!bracketed || entry.at(colon - 1) == ']')) {
+            bool isNumber = false;
+            entry.mid(colon + 1).toInt(&isNumber);
+            if (isNumber) {
+                port = entry.mid(colon + 1);
+                entry.truncate(colon);
+            }
+        }
+        if (bracketed && entry.endsWith(']')) entry = entry.mid(1, entry.size() - 2);
+        hosts.append(entry.toUtf8());
+        ports.append(port.isEmpty() ? defaultPort : port.toUtf8());
+    }
+}
+}  // namespace
+
 QList<QPair<QByteArray, QByteArray>> toLibpq(const QString& text)
 {
     static const QList<QPair<QString, QByteArray>> mapping = {
@@ -86,6 +114,27 @@ QList<QPair<QByteArray, QByteArray>> toLibpq(const QString& text)
             }
         }
     }
+
+    // Several servers, or a port written with the server: libpq's host and port lists, one
+    // port per host, and the session goes to the server that accepts writes (after a
+    // failover, the promoted standby).
+    auto valueOf = [&out](const QByteArray& key) -> QByteArray* {
+        for (auto& [k, v] : out)
+            if (k == key) return &v;
+        return nullptr;
+    };
+    QByteArray* host = valueOf("host");
+    if (!host || !(host->contains(',') || host->contains(':'))) return out;
+    QList<QByteArray> hosts;
+    QList<QByteArray> ports;
+    const QByteArray* port = valueOf("port");
+    splitServers(QString::fromUtf8(*host), port ? *port : QByteArray(), hosts, ports);
+    *host = hosts.join(',');
+    if (QByteArray* p = valueOf("port"))
+        *p = ports.join(',');
+    else
+        out.append(qMakePair(QByteArray("port"), ports.join(',')));
+    if (hosts.size() > 1) out.append(qMakePair(QByteArray("target_session_attrs"), QByteArray("read-write")));
     return out;
 }
 

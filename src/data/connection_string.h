@@ -24,6 +24,10 @@ QList<QPair<QString, QString>> parse(const QString& text);
 // The libpq keywords and values for a parsed string: DATABASE -> dbname, SERVER -> host
 // (a host name, an address or a socket folder), PORT -> port, UID -> user, PWD -> password,
 // SSLmode -> sslmode. Other keys are driver options without a libpq counterpart.
+// SERVER may name several servers, "db1,db2" or with ports "db1:5432,db2:5433" (a server
+// without a port takes PORT; an IPv6 address with a port in brackets): libpq then gets host
+// and port lists and target_session_attrs=read-write, so the session goes to the server that
+// accepts writes, also when it reconnects after a failover.
 QList<QPair<QByteArray, QByteArray>> toLibpq(const QString& text);
 
 }  // namespace connection_string

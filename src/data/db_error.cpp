@@ -7,6 +7,11 @@ DbError::DbError(const QString& message, const QString& sqlState)
 {
 }
 
+bool DbError::fromDelete() const
+{
+    return statement_.trimmed().startsWith(QLatin1String("delete"), Qt::CaseInsensitive);
+}
+
 DbError DbError::fromResult(const pg_result* result, const QString& fallback)
 {
     if (!result) return DbError(fallback.trimmed());
@@ -19,5 +24,12 @@ DbError DbError::fromResult(const pg_result* result, const QString& fallback)
     if (message.isEmpty()) message = fallback.trimmed();
     const QString detail = fieldOf(PG_DIAG_MESSAGE_DETAIL);
     if (!detail.isEmpty()) message += "\n" + detail;
-    return DbError(message, fieldOf(PG_DIAG_SQLSTATE));
+    DbError error(message, fieldOf(PG_DIAG_SQLSTATE));
+    error.schema_ = fieldOf(PG_DIAG_SCHEMA_NAME);
+    error.table_ = fieldOf(PG_DIAG_TABLE_NAME);
+    error.column_ = fieldOf(PG_DIAG_COLUMN_NAME);
+    error.constraint_ = fieldOf(PG_DIAG_CONSTRAINT_NAME);
+    // The server's source function names a PL/pgSQL RAISE whatever language it speaks.
+    error.raisedByRoutine_ = fieldOf(PG_DIAG_SOURCE_FUNCTION) == QLatin1String("exec_stmt_raise");
+    return error;
 }

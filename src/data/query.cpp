@@ -36,7 +36,12 @@ void Query::open()
     QList<bool> nulls;
     QList<unsigned> types;
     params_.bind(parsed_.names, values, nulls, types);
-    result_ = connection_->exec(parsed_.text, values, nulls, types);
+    try {
+        result_ = connection_->exec(parsed_.text, values, nulls, types);
+    } catch (DbError& e) {
+        e.setStatement(sql_);
+        throw;
+    }
 
     const int columns = PQnfields(result_);
     types_.resize(columns);

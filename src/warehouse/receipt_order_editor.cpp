@@ -5,6 +5,7 @@
 #include "widgets/date_picker.h"
 #include "widgets/dialogs.h"
 #include "widgets/edits.h"
+#include "widgets/field_labels.h"
 #include "widgets/guarded.h"
 #include "widgets/lookup_combo.h"
 
@@ -16,6 +17,12 @@ TForm39::TForm39(QWidget* parent)
     jur_person.setSql("select jp.* from cmn_contractor.jur_person jp");
     department.setSql("SELECT s_caption, s_type, id FROM cmn_department.department d where d.type =2");
     buildControls();
+    // A refusal of the database names the field as this window labels it.
+    registerFieldLabels("stk_stocks.stock_in", {{"id_doc", Edit1->accessibleName()},
+                                                {"id_accomp_doc", Edit2->accessibleName()},
+                                                {"date_in", DateTimePicker1->accessibleName()},
+                                                {"id_jur_pers", cb_jur_person->accessibleName()},
+                                                {"id_department", cb_department->accessibleName()}});
     connect(Button1, &QPushButton::clicked, this, guarded(this, [this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }

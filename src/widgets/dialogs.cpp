@@ -1,6 +1,7 @@
 #include "widgets/dialogs.h"
 
 #include "data/db_error.h"
+#include "widgets/db_error_text.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ QMessageBox::StandardButton Dialogs::show(QWidget* parent, const ShownDialog& bo
     }
     QMessageBox message(iconOf(box.kind), box.caption, box.text, box.buttons, parent);
     if (box.buttons.testFlag(QMessageBox::Yes)) message.setDefaultButton(QMessageBox::Yes);
+    // The server's own text, for the administrator, behind the box's details button.
+    if (!box.detail.isEmpty()) message.setDetailedText(box.detail);
     return static_cast<QMessageBox::StandardButton>(message.exec());
 }
 
@@ -50,25 +53,16 @@ void Dialogs::error(QWidget* parent, const QString& caption, const QString& text
     show(parent, {ShownDialog::Error, caption, text, QMessageBox::Ok});
 }
 
-namespace {
-// A refusal of the server's grants says so first; the server's text names what was refused.
-QString refusalText(const DbError& error)
-{
-    if (error.sqlState() != QLatin1String("42501")) return error.message();
-    return QStringLiteral("Недостаточно прав: сервер не разрешил вам это действие. "
-                          "Если оно нужно вам по работе, обратитесь к администратору.\n\n")
-           + error.message();
-}
-}  // namespace
-
 void Dialogs::dbError(QWidget* parent, const DbError& error)
 {
-    Dialogs::error(parent, refusalText(error));
+    show(parent, {ShownDialog::Error, QStringLiteral("Ошибка"), dbErrorText(error), QMessageBox::Ok,
+                  dbErrorDetail(error)});
 }
 
 void Dialogs::dbError(QWidget* parent, const QString& text, const DbError& error)
 {
-    Dialogs::error(parent, text + QStringLiteral("\n\n") + refusalText(error));
+    show(parent, {ShownDialog::Error, QStringLiteral("Ошибка"), text + QStringLiteral("\n\n") + dbErrorText(error),
+                  QMessageBox::Ok, dbErrorDetail(error)});
 }
 
 bool Dialogs::question(QWidget* parent, const QString& caption, const QString& text)

@@ -15,6 +15,7 @@ struct ShownDialog {
     QString caption;
     QString text;
     QMessageBox::StandardButtons buttons;
+    QString detail = {};  // the box's "Подробнее" (the server's own text), empty for none
 };
 
 // The one way the client shows a message box.
@@ -31,10 +32,10 @@ public:
     static void error(QWidget* parent, const QString& text);
     // Error icon with a caption of its own, one OK button.
     static void error(QWidget* parent, const QString& caption, const QString& text);
-    // Error box with the server's (or the data layer's) message.
+    // Error box of a failure of the server or the connection: a Russian sentence that says
+    // what to do (widgets/db_error_text.h), the server's own text as the box's detail.
     static void dbError(QWidget* parent, const DbError& error);
-    // Error box that says in the user's words what happened and what to do, with the server's
-    // message below it as the detail.
+    // The same, after a text of the window that says what it was doing.
     static void dbError(QWidget* parent, const QString& text, const DbError& error);
     // Question icon, Yes and No; true when the answer is Yes.
     static bool question(QWidget* parent, const QString& caption, const QString& text);

@@ -8,10 +8,19 @@ std::function<void(int)>& handler()
     static std::function<void(int)> instance;
     return instance;
 }
+
+std::optional<int>& requested()
+{
+    static std::optional<int> status;
+    return status;
+}
 }  // namespace
+
+std::optional<int> programEndRequested() { return requested(); }
 
 void requestProgramEnd(int status)
 {
+    requested() = status;
     if (handler()) {
         handler()(status);
         return;

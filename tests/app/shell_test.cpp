@@ -187,6 +187,47 @@ TEST_F(ShellTest, VersionCheckMovesVerForwardAndEndsAnOlderBuild)
     dm.DecimalDelim = ".";
 }
 
+// At start the check runs as the login window appears, before the program's event loop: the
+// box confirmed, the end is requested and Вход no longer logs in.
+TEST_F(ShellTest, AnOlderBuildAtStartEndsAfterTheBoxAndLogsNobodyIn)
+{
+    TDataModule6& dm = app_fixture::dataModule();
+    {
+        Transaction keepVer(dm.ADO_DB);
+        dm.ADO_DB.execSimple("select pg_advisory_xact_lock(hashtextextended('public.ver', 0))");
+        dm.ADO_DB.execSimple("select ver_advance(99991231, 0)");
+        login->hide();
+        DialogsRecorder boxes;
+        login->show();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown().first().text, "Версия программы не соответсвует БД! Запустите программу через 5 мин.");
+        EXPECT_EQ(app_fixture::takeProgramEndRequests(), QList<int>{0});
+
+        bool mainShown = false;
+        ModalScript refused;
+        refused.expect<TForm1>([&](TForm1* w) {
+            mainShown = true;
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        login->Edit1->setText("x");
+        login->Edit2->setText(app_fixture::settings().masterCode);
+        QTest::mouseClick(login->Button1, Qt::LeftButton);
+        EXPECT_FALSE(mainShown);
+        EXPECT_EQ(app_fixture::takeProgramEndRequests(), QList<int>{0}) << "Вход ends the program again";
+        EXPECT_TRUE(dm.ADO_DB.inTransaction()) << "the login did not even reconnect";
+        login->Timer1->stop();
+    }
+    // A new stamp: the next check decides again.
+    fixVersionCheckStamp(app_fixture::kBuildDate, app_fixture::kBuildTime);
+    ModalScript script;
+    script.expect<TForm1>([](TForm1* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    login->Edit1->setText("x");
+    login->Edit2->setText(app_fixture::settings().masterCode);
+    QTest::mouseClick(login->Button1, Qt::LeftButton);
+    EXPECT_EQ(script.pendingSteps(), 0) << "a build as new as the database logs in";
+    app_fixture::takeProgramEndRequests();
+}
+
 TEST_F(ShellTest, AnUnknownSeparatorInVerCountsAsPointAndIsReportedOnce)
 {
     TDataModule6& dm = app_fixture::dataModule();

@@ -67,3 +67,18 @@ TEST(SettingsTemplate, WrittenOnceWhereNoneIsAndChangesNothingUntilEdited)
     EXPECT_FALSE(writeSettingsTemplateIfMissing(path));
     EXPECT_EQ(readAll(path), QByteArray("[connection]\nserver=plant-db\n"));
 }
+
+// A primary and its standbys are one value with commas, written with or without quotes.
+TEST(DeploymentSettings, SeveralServersReadAsOneListWithOrWithoutQuotes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("erp-client.ini");
+    for (const char* line : {"server=db1:5432,/run/pg-b:5433", "server=\"db1:5432,/run/pg-b:5433\""}) {
+        SCOPED_TRACE(line);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[connection]\n") + line + "\n");
+        file.close();
+        EXPECT_EQ(DeploymentSettings::load(path).server, "db1:5432,/run/pg-b:5433");
+    }
+}

@@ -24,6 +24,34 @@ TEST(ConnectionString, ComposesTheClientFormAndMapsKeysToLibpq)
     EXPECT_EQ(m.size(), 6) << "driver options have no libpq counterpart";
 }
 
+// SERVER may list several hosts, each with its own port after ":"; the connection then goes
+// to the one that accepts writes. A host without a port takes PORT.
+TEST(ConnectionString, SeveralHostsBecomeLibpqListsThatAskForTheWritableOne)
+{
+    struct Case {
+        const char* server;
+        const char* host;
+        const char* port;
+        const char* target;   // target_session_attrs, empty: not given
+    } cases[] = {
+        {"db.plant", "db.plant", "5433", ""},
+        {"db1,db2", "db1,db2", "5433,5433", "read-write"},
+        {"db1:5432, db2:6543", "db1,db2", "5432,6543", "read-write"},
+        {"/run/pg-a:5440,/run/pg-b", "/run/pg-a,/run/pg-b", "5440,5433", "read-write"},
+        {"[fe80::1]:5435,10.0.0.2", "fe80::1,10.0.0.2", "5435,5433", "read-write"},
+        {"fe80::1", "fe80::1", "5433", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        QMap<QByteArray, QByteArray> m;
+        for (const auto& [k, v] : connection_string::toLibpq(connection_string::compose(c.server, "d", "u", "p", 5433)))
+            m[k] = v;
+        EXPECT_EQ(m.value("host"), c.host);
+        EXPECT_EQ(m.value("port"), c.port);
+        EXPECT_EQ(m.value("target_session_attrs"), c.target);
+    }
+}
+
 TEST(ConnectionString, AnyPasswordSurvivesTheRoundTrip)
 {
     for (const QString pw : {"a;b", "{x}", "}}", " lead", "пароль=1", ""}) {

@@ -16,6 +16,8 @@
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
 
+#include <QTest>
+
 namespace {
 
 Query& orders() { return forms().DataModule6->stock_in; }
@@ -225,11 +227,11 @@ TEST_F(WarehouseTest, AnIncompleteOrIllegalHeaderKeepsTheDialogOpen)
         bool number;
         bool supplier;
         bool warehouse;
-        const char* message;   // empty: the server's own
+        const char* message;
     } cases[] = {
         {"no number", false, true, true, "Все поля должны быть заполнены!"},
         {"no supplier", true, false, true, "Все поля должны быть заполнены!"},
-        {"no warehouse", true, true, false, ""},
+        {"no warehouse", true, true, false, "Не выбрано: Склад. Выберите значение из списка и повторите запись."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,11 +250,35 @@ TEST_F(WarehouseTest, AnIncompleteOrIllegalHeaderKeepsTheDialogOpen)
         EXPECT_TRUE(stillOpen);
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_EQ(boxes.shown()[0].caption, "Ошибка");
-        if (*c.message) {
-            EXPECT_EQ(boxes.shown()[0].text, c.message);
-        }
+        EXPECT_EQ(boxes.shown()[0].text, c.message);
         EXPECT_EQ(value("select count(*) from stk_stocks.stock_in where id_doc = :id", number), "0");
     }
+}
+
+// The database refuses an order without a warehouse; the box names the field as the window
+// labels it, keeps the server's text as its detail, and the typed values stay.
+TEST_F(WarehouseTest, ASaveWithoutAWarehouseNamesTheFieldAndKeepsTheTypedValues)
+{
+    openOrders(newOrder());
+    const QString number = uniqueNumber();
+    DialogsRecorder boxes;
+    ModalScript script;
+    script.expect<TForm39>([&](TForm39* w) {
+        user_input::typeInto(w->Edit1, number);
+        ASSERT_TRUE(user_input::choose(w->cb_jur_person, Supplier));
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->Edit1->text(), number);
+        EXPECT_EQ(w->cb_jur_person->keyValue(), Supplier);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    forms().Form37->Button1->click();
+    EXPECT_TRUE(script.failures().isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].caption, "Ошибка");
+    EXPECT_EQ(boxes.shown()[0].text, "Не выбрано: Склад. Выберите значение из списка и повторите запись.");
+    EXPECT_TRUE(boxes.shown()[0].detail.contains("stock_in")) << boxes.shown()[0].detail.toStdString();
+    EXPECT_EQ(value("select count(*) from stk_stocks.stock_in where id_doc = :id", number), "0");
 }
 
 TEST_F(WarehouseTest, AnOrderIsDeletedOnlyWhileNoneOfItsLinesIsAccepted)

@@ -24,7 +24,8 @@ TEST(Dialogs, EachKindReachesTheResponderWithCaptionTextAndButtons)
         {"warning", [] { Dialogs::warning(nullptr, "Внимание", "Строк нет"); },
          {ShownDialog::Warning, "Внимание", "Строк нет", QMessageBox::Ok}},
         {"server error", [] { Dialogs::dbError(nullptr, DbError("ERROR: division by zero", "22012")); },
-         {ShownDialog::Error, "Ошибка", "ERROR: division by zero", QMessageBox::Ok}},
+         {ShownDialog::Error, "Ошибка", "Неверно записано значение. Исправьте его и повторите действие.",
+          QMessageBox::Ok, "ERROR: division by zero"}},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -36,6 +37,7 @@ TEST(Dialogs, EachKindReachesTheResponderWithCaptionTextAndButtons)
         EXPECT_EQ(box.caption, c.expected.caption);
         EXPECT_EQ(box.text, c.expected.text);
         EXPECT_EQ(box.buttons, c.expected.buttons);
+        EXPECT_EQ(box.detail, c.expected.detail);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 class Guarded : public QueryFixture {};
 
-TEST_F(Guarded, ServerErrorShowsTheServerMessageAndTheWindowStaysUsable)
+TEST_F(Guarded, ServerErrorShowsItsSentenceWithTheServerTextAsDetailAndTheWindowStaysUsable)
 {
     DialogsRecorder recorder;
     QDialog window;
@@ -28,7 +28,8 @@ TEST_F(Guarded, ServerErrorShowsTheServerMessageAndTheWindowStaysUsable)
     ASSERT_EQ(recorder.shown().size(), 1);
     EXPECT_EQ(recorder.shown()[0].kind, ShownDialog::Error);
     EXPECT_EQ(recorder.shown()[0].caption, "Ошибка");
-    EXPECT_TRUE(recorder.shown()[0].text.contains("division by zero")) << recorder.shown()[0].text.toStdString();
+    EXPECT_EQ(recorder.shown()[0].text, "Неверно записано значение. Исправьте его и повторите действие.");
+    EXPECT_TRUE(recorder.shown()[0].detail.contains("division by zero")) << recorder.shown()[0].detail.toStdString();
     EXPECT_EQ(finished, 0);
 
     // The same window and connection go on working.
@@ -47,9 +48,8 @@ TEST(GuardedHandler, ARefusalOfTheGrantsSaysSoAndNamesWhatWasRefused)
     DialogsRecorder recorder;
     EXPECT_FALSE(runGuarded(nullptr, [&] { econom.execSimple("delete from stk_stocks.stock_in where false"); }));
     ASSERT_EQ(recorder.shown().size(), 1);
-    const QString text = recorder.shown()[0].text;
-    EXPECT_TRUE(text.startsWith("Недостаточно прав")) << text.toStdString();
-    EXPECT_TRUE(text.contains("stock_in")) << text.toStdString();
+    EXPECT_TRUE(recorder.shown()[0].text.startsWith("Недостаточно прав")) << recorder.shown()[0].text.toStdString();
+    EXPECT_TRUE(recorder.shown()[0].detail.contains("stock_in")) << recorder.shown()[0].detail.toStdString();
 }
 
 TEST(GuardedHandler, OtherExceptionsShowTheirTextAndSuccessShowsNothing)
