@@ -3,6 +3,7 @@
 #include "widgets/form_registry.h"
 #include "app/main_window.h"
 #include "data/db_error.h"
+#include "excel/grid_workbook.h"
 #include "production/material_consumption.h"
 #include "production/production_journal.h"
 #include "production/shift_record_editor.h"
@@ -39,6 +40,7 @@
 bool createWindows(const DeploymentSettings& settings, const QString& server, const QString& database)
 {
     FormRegistry& f = forms();
+    installGridExport();
     f.Form1 = new TForm1(settings);
     try {
         f.Form1->FormCreate(server, database);
