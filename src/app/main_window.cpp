@@ -24,6 +24,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <type_traits>
@@ -150,12 +151,18 @@ void TForm1::buildMenu()
     on(N4, [this] { showBrowsing(forms().Form4, forms().DataModule6->proc_tech); });
     on(N20, [this] { showBrowsing(forms().Form35, forms().DataModule6->role); });
     on(N15, [this] { showBrowsing(forms().Form36, forms().DataModule6->stock, QStringLiteral("ii_caption ASC")); });
+    on(N14, [this] {
+        TForm36* stock = forms().Form36;
+        stock->showFinishedProductsOnly(true);
+        const auto back = qScopeGuard([stock] { stock->showFinishedProductsOnly(false); });
+        showWith(stock, forms().DataModule6->stock, QStringLiteral("ii_caption ASC"));
+    });
     on(N17, [this] {
         showBrowsing(forms().Form41, forms().DataModule6->app_doc, QStringLiteral("d_date DESC, s_person_caption ASC"));
     });
     on(N18, [] { showModal(forms().Form45); });
     on(N5, [this] { close(); });
-    // "Склад ГП", "Табель по времени", "Сводные отчеты" and "Импорт" have no action.
+    // "Табель по времени", "Сводные отчеты" and "Импорт" have no action.
 }
 
 void TForm1::showWith(QDialog* window, Query& dataset, const QString& sort)
