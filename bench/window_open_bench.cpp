@@ -4,6 +4,7 @@
 #include "connection/data_module.h"
 #include "data/connection_string.h"
 #include "production/shift_record_queries.h"
+#include "production/timesheet_month.h"
 #include "refbooks/item_picker.h"
 
 #include <benchmark/benchmark.h>
@@ -92,6 +93,16 @@ void BM_Journal(benchmark::State& state)
     openWindow(state, shifts, "target <= 100 ms");
 }
 
+// The time-sheet of the current month, all shifts: the sheet's rows and the month's records.
+void BM_Timesheet(benchmark::State& state)
+{
+    state.SetLabel("target <= 100 ms");
+    const QDate today = QDate::currentDate();
+    qsizetype workers = 0;
+    for (auto _ : state) workers = readTimesheetMonth(dm().ADO_DB, today.year(), today.month(), 0).workers.size();
+    state.counters["workers"] = double(workers);
+}
+
 void BM_TechProcesses(benchmark::State& state)
 {
     openWindow(state, {{dm().proc_tech.sql(), {}}, {dm().operation.sql(), {{"id_proc_tech", 1}}}}, "target <= 100 ms");
@@ -141,6 +152,7 @@ BENCHMARK(BM_ReceiptOrders)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ItemPickerProducts)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ItemPickerMaterials)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Journal)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Timesheet)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TechProcesses)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Personnel)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Requests)->Unit(benchmark::kMillisecond)->Iterations(10);

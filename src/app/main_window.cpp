@@ -6,6 +6,7 @@
 #include "connection/version_guard.h"
 #include "data/scoped_open.h"
 #include "production/production_journal.h"
+#include "production/timesheet_window.h"
 #include "refbooks/contractor_list.h"
 #include "refbooks/department_list.h"
 #include "refbooks/items_list.h"
@@ -161,8 +162,9 @@ void TForm1::buildMenu()
         showBrowsing(forms().Form41, forms().DataModule6->app_doc, QStringLiteral("d_date DESC, s_person_caption ASC"));
     });
     on(N18, [] { showModal(forms().Form45); });
+    on(N11, [] { showModal(forms().Timesheet); });
     on(N5, [this] { close(); });
-    // "Табель по времени", "Сводные отчеты" and "Импорт" have no action.
+    // "Сводные отчеты" and "Импорт" have no action.
 }
 
 void TForm1::showWith(QDialog* window, Query& dataset, const QString& sort)

@@ -7,6 +7,7 @@
 #include "production/material_consumption.h"
 #include "production/production_journal.h"
 #include "production/shift_record_editor.h"
+#include "production/timesheet_window.h"
 #include "refbooks/contractor_editor.h"
 #include "refbooks/contractor_list.h"
 #include "refbooks/department_editor.h"
@@ -82,6 +83,7 @@ bool createWindows(const DeploymentSettings& settings, const QString& server, co
     f.Form42->Button2->setVisible(settings.showRequestLineChange);
     f.Form45 = new TForm45;
     f.Form45->setActionsVisible(settings.showJournalActions);
+    f.Timesheet = new TimesheetWindow;
     f.Form38->Button2->setVisible(settings.showReceiptLineChange);
     return true;
 }
