@@ -5,6 +5,7 @@
 #include "data/connection_string.h"
 #include "production/material_consumption_queries.h"
 #include "production/shift_record_queries.h"
+#include "production/timesheet_month.h"
 #include "refbooks/item_picker.h"
 
 #include <benchmark/benchmark.h>
@@ -108,6 +109,16 @@ void BM_Journal(benchmark::State& state)
     for (Query* s : {&dm().Smena1, &dm().Smena2, &dm().Smena3, &dm().Smena4})
         shifts.push_back({s->sql(), {{"data", QDate::currentDate().addDays(-1)}, {"OK", QStringLiteral("ta")}}});
     openWindow(state, shifts);
+}
+
+// The time-sheet of the current month, all shifts: the sheet's rows and the month's records.
+void BM_Timesheet(benchmark::State& state)
+{
+    state.SetLabel("target <= 100 ms");
+    const QDate today = QDate::currentDate();
+    qsizetype workers = 0;
+    for (auto _ : state) workers = readTimesheetMonth(dm().ADO_DB, today.year(), today.month(), 0).workers.size();
+    state.counters["workers"] = double(workers);
 }
 
 void BM_TechProcesses(benchmark::State& state)
@@ -234,6 +245,7 @@ BENCHMARK(BM_ReceiptOrdersRawLibpq)->Unit(benchmark::kMillisecond)->Iterations(1
 BENCHMARK(BM_ItemPickerProducts)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ItemPickerMaterials)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Journal)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Timesheet)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TechProcesses)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Personnel)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Requests)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -8,6 +8,7 @@
 #include "connection/version_guard.h"
 #include "data/scoped_open.h"
 #include "production/production_journal.h"
+#include "production/timesheet_window.h"
 #include "refbooks/contractor_list.h"
 #include "refbooks/department_list.h"
 #include "refbooks/items_list.h"
@@ -26,6 +27,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <type_traits>
@@ -156,13 +158,20 @@ void TForm1::buildMenu()
     on(N4, [this] { showBrowsing(forms().Form4, forms().DataModule6->proc_tech); });
     on(N20, [this] { showBrowsing(forms().Form35, forms().DataModule6->role); });
     on(N15, [this] { showBrowsing(forms().Form36, forms().DataModule6->stock, QStringLiteral("ii_caption ASC")); });
+    on(N14, [this] {
+        TForm36* stock = forms().Form36;
+        stock->showFinishedProductsOnly(true);
+        const auto back = qScopeGuard([stock] { stock->showFinishedProductsOnly(false); });
+        showWith(stock, forms().DataModule6->stock, QStringLiteral("ii_caption ASC"));
+    });
     on(N17, [this] {
         showBrowsing(forms().Form41, forms().DataModule6->app_doc, QStringLiteral("d_date DESC, s_person_caption ASC"));
     });
     on(N18, [] { showModal(forms().Form45); });
     on(changeHistoryItem, [] { showModal(forms().ChangeHistory); });
+    on(N11, [] { showModal(forms().Timesheet); });
     on(N5, [this] { close(); });
-    // "Склад ГП", "Табель по времени", "Сводные отчеты" and "Импорт" have no action.
+    // "Сводные отчеты" and "Импорт" have no action.
 }
 
 void TForm1::showWith(QDialog* window, Query& dataset, const QString& sort)

@@ -4,9 +4,11 @@
 #include "admin/change_history_window.h"
 #include "app/main_window.h"
 #include "data/db_error.h"
+#include "excel/grid_workbook.h"
 #include "production/material_consumption.h"
 #include "production/production_journal.h"
 #include "production/shift_record_editor.h"
+#include "production/timesheet_window.h"
 #include "refbooks/contractor_editor.h"
 #include "refbooks/contractor_list.h"
 #include "refbooks/department_editor.h"
@@ -40,6 +42,7 @@
 bool createWindows(const DeploymentSettings& settings, const QString& server, const QString& database)
 {
     FormRegistry& f = forms();
+    installGridExport();
     f.Form1 = new TForm1(settings);
     try {
         f.Form1->FormCreate(server, database);
@@ -82,6 +85,7 @@ bool createWindows(const DeploymentSettings& settings, const QString& server, co
     f.Form45 = new TForm45;
     f.Form45->setActionsVisible(settings.showJournalActions);
     f.ChangeHistory = new ChangeHistoryWindow;
+    f.Timesheet = new TimesheetWindow;
     f.Form38->Button2->setVisible(settings.showReceiptLineChange);
     return true;
 }

@@ -48,7 +48,7 @@ void setupSharedDatasets(TDataModule6& dm)
 
     // Warehouse
     dm.stock.setSql(
-        "select s.*, ii.marka as ii_caption, d.s_caption d_caption \n"
+        "select s.*, ii.marka as ii_caption, ii.id_type, d.s_caption d_caption \n"
         "from stk_stocks.stock s, cmn_inventory_items.inventory_items ii, \n"
         "cmn_department.department d \n"
         "where s.id_ii = ii.id and s.id_stock =d.id");

@@ -41,24 +41,56 @@ bool makeFolder(Writer& w)
     return true;
 }
 
+// The writer's folder, made when missing; a box tells the user when it cannot be made.
+bool ensureFolder(Writer& w)
+{
+    if (folderUsable(w) || makeFolder(w)) return true;
+    Dialogs::error(nullptr, QStringLiteral("Невозможно открыть Microsoft Excel."));
+    return false;
+}
+
 }  // namespace
 
-int ExcelOpen(const QString& fileName)
+std::unique_ptr<XlsxWorkbook> newWorkbook(const QStringList& sheetNames)
 {
     Writer& w = writer();
-    if (!folderUsable(w) && !makeFolder(w))
-        Dialogs::error(nullptr, QStringLiteral("Невозможно открыть Microsoft Excel."));
-    if (folderUsable(w) && fileName.isEmpty()) {
+    if (ensureFolder(w)) {
         const QString path = QDir(w.folder->path())
                                  .filePath(QStringLiteral("Книга%1.xlsx").arg(w.workbooksMade + 1));
-        if (XlsxWorkbook* workbook = XlsxWorkbook::create(path, {QStringLiteral("Лист1")})) {
+        if (XlsxWorkbook* workbook = XlsxWorkbook::create(path, sheetNames)) {
             ++w.workbooksMade;
-            w.workbook.reset(workbook);
-            return 1;
+            return std::unique_ptr<XlsxWorkbook>(workbook);
         }
     }
     Dialogs::error(nullptr, QStringLiteral("Ошибка открытия файла Microsoft Excel."));
-    return -1;
+    return nullptr;
+}
+
+void showWorkbook(std::unique_ptr<XlsxWorkbook> workbook)
+{
+    if (!workbook) return;
+    const QString path = QDir::toNativeSeparators(workbook->path());
+    const QString failure = workbook->save();
+    if (!failure.isEmpty())
+        Dialogs::error(nullptr, QStringLiteral("Не удалось записать книгу %1:\n%2").arg(path, failure));
+    else if (!openWorkbook(workbook->path()))
+        Dialogs::information(nullptr, QStringLiteral("Экспорт"),
+                             QStringLiteral("Не найдена программа, открывающая книги Excel.\n"
+                                            "Книга сохранена в файле:\n%1")
+                                 .arg(path));
+}
+
+int ExcelOpen(const QString& fileName)
+{
+    if (!fileName.isEmpty()) {
+        ensureFolder(writer());
+        Dialogs::error(nullptr, QStringLiteral("Ошибка открытия файла Microsoft Excel."));
+        return -1;
+    }
+    std::unique_ptr<XlsxWorkbook> workbook = newWorkbook({QStringLiteral("Лист1")});
+    if (!workbook) return -1;
+    writer().workbook = std::move(workbook);
+    return 1;
 }
 
 int ExcelWrite(int sheet, int column, int row, const QString& text, int /*format*/)
@@ -83,17 +115,7 @@ int ExcelWrite(int sheet, int column, int row, const QString& text, int /*format
 int ExcelVisible(bool visible)
 {
     Writer& w = writer();
-    if (!visible || !w.workbook) return 1;
-    const std::unique_ptr<XlsxWorkbook> workbook = std::move(w.workbook);
-    const QString path = QDir::toNativeSeparators(workbook->path());
-    const QString failure = workbook->save();
-    if (!failure.isEmpty())
-        Dialogs::error(nullptr, QStringLiteral("Не удалось записать книгу %1:\n%2").arg(path, failure));
-    else if (!openWorkbook(workbook->path()))
-        Dialogs::information(nullptr, QStringLiteral("Экспорт"),
-                             QStringLiteral("Не найдена программа, открывающая книги Excel.\n"
-                                            "Книга сохранена в файле:\n%1")
-                                 .arg(path));
+    if (visible && w.workbook) showWorkbook(std::move(w.workbook));
     return 1;
 }
 

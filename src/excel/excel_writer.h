@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <memory>
+
+class XlsxWorkbook;
 
 // The spreadsheet writer: a window fills a new workbook cell by cell and then shows it.
 // The workbook is an .xlsx in the writer's folder under the system's temporary folder; it
@@ -26,3 +30,9 @@ int ExcelVisible(bool visible);
 // Test seam: the folder under which the writer makes its own folder (empty: the system's
 // temporary folder). Returns the previous value; the writer's folder is made again.
 QString setExcelWorkFolderBase(const QString& base);
+
+// For exports that write typed cells and styles themselves: a new workbook in the writer's
+// folder with these sheets, null (after the error boxes) when none can be made.
+std::unique_ptr<XlsxWorkbook> newWorkbook(const QStringList& sheetNames);
+// Writes the workbook and hands it over as ExcelVisible(true) does.
+void showWorkbook(std::unique_ptr<XlsxWorkbook> workbook);

@@ -17,6 +17,16 @@ TForm36::TForm36(QWidget* parent) : Form(parent)
     // "Перемещение", "Расход" and the edit box have no action.
 }
 
+void TForm36::showFinishedProductsOnly(bool on)
+{
+    setWindowTitle(on ? QStringLiteral("Склад ГП") : QStringLiteral("Склад ТМЦ"));
+    DBGridEh1->setAccessibleName(windowTitle());
+    for (QPushButton* change : {Button1, Button2, Button3}) change->setVisible(!on);
+    Query& stock = forms().DataModule6->stock;
+    stock.setFilter(on ? QStringLiteral("id_type=0") : QString());
+    stock.setFiltered(on);
+}
+
 // "Приход": the receipt orders, newest first.
 void TForm36::Button1Click()
 {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 // Window "Склад ТМЦ": the stock of every item in every warehouse (the data module's `stock`).
+// As "Склад ГП" it shows only finished products (item kind 0), read only.
 class TForm36 : public Form {
     Q_OBJECT
 public:
@@ -20,6 +21,10 @@ public:
     QPushButton* Button4 = nullptr;   // "Выход"
 
     void Button1Click();
+
+    // Finished products only, without the stock-changing buttons; false restores "Склад ТМЦ".
+    // The dataset's filter is set here, so the window is switched before the dataset opens.
+    void showFinishedProductsOnly(bool on);
 
 private:
     void buildControls();

@@ -2,12 +2,16 @@
 
 #include "data/query.h"
 #include "widgets/cell_button_delegate.h"
+#include "widgets/grid_export.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <algorithm>
 
 DataGrid::DataGrid(QWidget* parent)
-    : QTableView(parent), model_(new QueryTableModel(this)), buttons_(new CellButtonDelegate(this))
+    : QTableView(parent), model_(new QueryTableModel(this)), buttons_(new CellButtonDelegate(this)),
+      exportAction_(new QAction(QStringLiteral("Экспорт в Excel"), this))
 {
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -40,6 +44,42 @@ DataGrid::DataGrid(QWidget* parent)
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onCurrentRowChanged(current); });
     connect(model_, &QAbstractItemModel::modelReset, this, &DataGrid::followQuery);
+
+    exportAction_->setObjectName("exportAction");
+    exportAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    exportAction_->setShortcutContext(Qt::WidgetShortcut);
+    addAction(exportAction_);
+    connect(exportAction_, &QAction::triggered, this, &DataGrid::exportRows);
+}
+
+QList<int> DataGrid::shownColumns() const
+{
+    QList<int> shown;
+    const QHeaderView* titles = horizontalHeader();
+    for (int visual = 0; visual < titles->count(); ++visual) {
+        const int column = titles->logicalIndex(visual);
+        if (column < 0 || column >= columns().size() || isColumnHidden(column)) continue;
+        if (columns()[column].field.isEmpty() || columns()[column].button) continue;
+        shown.append(column);
+    }
+    return shown;
+}
+
+void DataGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!gridExporter()) return QTableView::contextMenuEvent(event);
+    // Shown without a nested event loop; the menu goes away with its choice.
+    auto* menu = new QMenu(this);
+    menu->setObjectName("gridMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(exportAction_);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void DataGrid::exportRows()
+{
+    if (const GridExporter& exporter = gridExporter()) exporter(*this);
 }
 
 void DataGrid::setQuery(Query* query)

@@ -3,6 +3,7 @@
 #include "widgets/grid_column.h"
 #include "widgets/query_table_model.h"
 
+#include <QAction>
 #include <QList>
 #include <QPointer>
 #include <QTableView>
@@ -16,6 +17,7 @@ class CellButtonDelegate;
 // moves the grid. Title clicks only report the column; the window decides the sort.
 // Rows have one fixed height, so a million rows scroll without delay.
 // The grid's accessible name is its label's text (setAccessibleName or bindLabel).
+// "Экспорт в Excel" (context menu, Ctrl+E) exports the rows as shown (grid_export.h).
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -34,19 +36,28 @@ public:
     // 1-based RecNos of the selected rows, ascending.
     QList<int> selectedRecNos() const;
 
+    // Columns the user sees, left to right: not hidden, showing a field, not a button column.
+    QList<int> shownColumns() const;
+    QAction* exportAction() const { return exportAction_; }
+
 signals:
     // `column` indexes the grid's columns; `field` is that column's field (may be empty).
     void titleClicked(int column, const QString& field);
     void cellButtonClicked(int recNo, int column);
     void rowDoubleClicked();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    void exportRows();
     void followQuery();
     void onCurrentRowChanged(const QModelIndex& current);
     int firstShownColumn() const;
 
     QueryTableModel* model_;
     CellButtonDelegate* buttons_;
+    QAction* exportAction_;
     QMetaObject::Connection currentConnection_;
     bool following_ = false;
 };

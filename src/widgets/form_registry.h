@@ -37,6 +37,7 @@ class TForm42;
 class TForm43;
 class TForm44;
 class TForm45;
+class TimesheetWindow;
 
 struct FormRegistry {
     TDataModule6* DataModule6 = nullptr;
@@ -74,6 +75,7 @@ struct FormRegistry {
     TForm44* Form44 = nullptr;
     TForm45* Form45 = nullptr;
     ChangeHistoryWindow* ChangeHistory = nullptr;
+    TimesheetWindow* Timesheet = nullptr;
 };
 
 inline FormRegistry& forms()

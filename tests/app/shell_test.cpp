@@ -299,10 +299,6 @@ TEST_F(ShellTest, MenuOpensAListWithItsDatasetAndClosesItAfter)
     }
     EXPECT_TRUE(openWhileShown);
     EXPECT_FALSE(dm.inventory_items.isOpen());
-
-    ModalScript none;  // "Склад ГП" has no action: no window opens
-    main->N14->trigger();
-    EXPECT_TRUE(none.shown().isEmpty());
 }
 
 TEST_F(ShellTest, HiddenItemsStayHiddenAsDelivered)

@@ -1,10 +1,13 @@
 #include "technology_fixture.h"
+#include "excel/xlsx_cells.h"
+#include "support/grid_export_capture.h"
 #include "support/user_input.h"
 #include "widgets/data_grid.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
 #include "widgets/picker_session.h"
 
+#include <QHeaderView>
 #include <QTest>
 
 namespace {
@@ -266,6 +269,54 @@ TEST_F(TechProcessList, PickerModeChoosesATechProcessAndRecordsTheOperationItEnd
     EXPECT_EQ(list->Picked->price, *Decimal::parse("3.25"));
     EXPECT_EQ(list->Button2->text(), "Изменить");
     EXPECT_FALSE(list->Button2->isDefault());
+}
+
+TEST_F(TechProcessList, ExportGivesTheFilteredRowsInTheOrderOfTheClickedTitleByMenuAndByKeys)
+{
+    const QString prefix = unique("Экс");
+    struct Row {
+        const char* suffix;
+        const char* price;
+        long long id = 0;
+    };
+    Row rows[] = {{"-a", "30"}, {"-b", "7.25"}, {"-c", "12.5"}};
+    for (Row& row : rows) {
+        const long long item = newItem(prefix + row.suffix, 0);
+        row.id = newTechProcess(QStringLiteral("ТП") + row.suffix, item, QVariant());
+        newOperation(row.id, item, 1, row.price);
+    }
+    newTechProcess(QStringLiteral("ТП-чужой"), newItem(unique("Чужой"), 0), QVariant());
+    dm->proc_tech.close();
+    dm->proc_tech.open();
+    list->show();
+
+    user_input::typeInto(list->Edit1, prefix);
+    QHeaderView* titles = list->DBGrid1->horizontalHeader();
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                      QPoint(titles->sectionViewportPosition(4) + 10, titles->height() / 2));   // "Цена"
+    ASSERT_EQ(dm->proc_tech.recordCount(), 3);
+
+    GridExportCapture capture;
+    DialogsRecorder boxes;
+    EXPECT_TRUE(GridExportCapture::exportByMenu(list->DBGrid1));
+    GridExportCapture::exportByKeys(list->DBGrid1);
+    list->hide();
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    // The first click on "Цена" puts the dearest first; no material leaves its cell empty.
+    QMap<QString, QString> expected{{"A1", "Номер"}, {"B1", "Изделие"}, {"C1", "Материал"},
+                                    {"D1", "Наименование"}, {"E1", "Цена"}};
+    const Row* sorted[] = {&rows[0], &rows[2], &rows[1]};
+    for (int i = 0; i < 3; ++i) {
+        const QString line = QString::number(i + 2);
+        expected["A" + line] = "n:" + QString::number(sorted[i]->id);
+        expected["B" + line] = prefix + sorted[i]->suffix;
+        expected["D" + line] = QStringLiteral("ТП") + sorted[i]->suffix;
+        expected["E" + line] = QStringLiteral("n:") + sorted[i]->price;
+    }
+    ASSERT_EQ(capture.workbooks().size(), 2);
+    EXPECT_EQ(xlsx_cells::read(capture.workbooks()[0]), expected);
+    EXPECT_EQ(xlsx_cells::read(capture.workbooks()[1]), expected);
 }
 
 }  // namespace

@@ -37,12 +37,13 @@ QString WarehouseTest::uniqueNumber()
         + QString::number(QCoreApplication::applicationPid() % 1000) + QString::number(++counter);
 }
 
-long long WarehouseTest::newItem()
+long long WarehouseTest::newItem(int kind)
 {
     Command c(db.get());
     c.setSql("insert into cmn_inventory_items.inventory_items (marka, massa, id_nom, id_type) "
-             "values (:marka, 1, 3, 2) returning id");
-    c.setParam("marka", "Материал теста " + uniqueNumber());
+             "values (:marka, 1, 3, :kind) returning id");
+    c.setParam("marka", (kind == 0 ? "Изделие теста " : "Материал теста ") + uniqueNumber());
+    c.setParam("kind", kind);
     return c.executeReturningId();
 }
 

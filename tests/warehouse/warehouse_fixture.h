@@ -31,7 +31,8 @@ protected:
 
     // A document number no other test run uses.
     static QString uniqueNumber();
-    long long newItem();
+    // kind: 2 material (the default), 0 finished product.
+    long long newItem(int kind = 2);
     long long newOrder(long long warehouse = RawMaterials, const QString& number = uniqueNumber());
     long long newLine(long long order, long long item, const QString& quantity, const QString& price,
                       bool accepted = false);
