@@ -2,6 +2,8 @@
 
 #include "data/db_error.h"
 
+#include <QWidget>
+
 namespace {
 
 Dialogs::Responder& responder()
@@ -51,24 +53,27 @@ void Dialogs::error(QWidget* parent, const QString& caption, const QString& text
 }
 
 namespace {
-// A refusal of the server's grants says so first; the server's text names what was refused.
-QString refusalText(const DbError& error)
+// A refusal of the server's grants says so first, naming the window whose action it was; the
+// server's text follows as the detail.
+QString refusalText(QWidget* parent, const DbError& error)
 {
     if (error.sqlState() != QLatin1String("42501")) return error.message();
-    return QStringLiteral("Недостаточно прав: сервер не разрешил вам это действие. "
+    const QString window = parent ? parent->window()->windowTitle() : QString();
+    return QStringLiteral("Недостаточно прав: сервер не разрешил вам это действие%1. "
                           "Если оно нужно вам по работе, обратитесь к администратору.\n\n")
+               .arg(window.isEmpty() ? QString() : QStringLiteral(" в окне «%1»").arg(window))
            + error.message();
 }
 }  // namespace
 
 void Dialogs::dbError(QWidget* parent, const DbError& error)
 {
-    Dialogs::error(parent, refusalText(error));
+    Dialogs::error(parent, refusalText(parent, error));
 }
 
 void Dialogs::dbError(QWidget* parent, const QString& text, const DbError& error)
 {
-    Dialogs::error(parent, text + QStringLiteral("\n\n") + refusalText(error));
+    Dialogs::error(parent, text + QStringLiteral("\n\n") + refusalText(parent, error));
 }
 
 bool Dialogs::question(QWidget* parent, const QString& caption, const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/granted_rights.h"
+
 // Every window of the client exists once, created at start-up and kept until the end; other
 // windows reach it through this registry (one reference per window class).
 class TDataModule6;
@@ -72,6 +74,9 @@ struct FormRegistry {
     TForm43* Form43 = nullptr;
     TForm44* Form44 = nullptr;
     TForm45* Form45 = nullptr;
+
+    // What the logged-in user may write, read once after login; the windows offer no more.
+    GrantedRights granted;
 };
 
 inline FormRegistry& forms()
