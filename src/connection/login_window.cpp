@@ -157,7 +157,7 @@ void TForm23::Button1Click()
     try {
         db.close();
         db.setConnectionString(connection_string::compose(server, database, journal->UserName,
-                                                          journal->UserPassword, settings_.port));
+                                                          journal->UserPassword, settings_.port, settings_.tls));
         db.open();
     } catch (const DbError&) {
         Dialogs::error(this, "Подключение к БД отсутсвует (сервер: " + serverArgument_ + ", БД: "
