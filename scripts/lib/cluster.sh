@@ -1,9 +1,11 @@
-# Throwaway PostgreSQL 15 cluster that listens only on a unix socket in its own folder and
+# Throwaway PostgreSQL 15 cluster that listens on a unix socket in its own folder (and on
+# CLUSTER_LISTEN's TCP addresses when a caller sets it) and
 # checks passwords (scram-sha-256) also there. Sourced by scripts/test and scripts/run.
 # PostgreSQL refuses to run as root: as root the server runs as the `postgres` system user.
 
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
-CLUSTER_PORT=5432
+# A caller may listen on TCP too: CLUSTER_LISTEN (addresses) and CLUSTER_PORT before sourcing.
+CLUSTER_PORT=${CLUSTER_PORT:-5432}
 CLUSTER_SUPERUSER=erp_admin
 
 as_server_user() {
@@ -33,7 +35,7 @@ cluster_start() {
   fi
   CLUSTER_PASSWORD=$(cat "$CLUSTER_DIR/.superuser_password")
   as_server_user "$PGBIN/pg_ctl" -D "$CLUSTER_DIR/data" -l "$CLUSTER_DIR/server.log" -w \
-    -o "-c listen_addresses='' -c unix_socket_directories='$CLUSTER_DIR' -p $CLUSTER_PORT -c fsync=off $(server_message_options)" \
+    -o "-c listen_addresses='${CLUSTER_LISTEN:-}' -c unix_socket_directories='$CLUSTER_DIR' -p $CLUSTER_PORT -c fsync=off $(server_message_options)" \
     start >/dev/null
 }
 

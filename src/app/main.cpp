@@ -5,6 +5,7 @@
 #include "app/translations.h"
 #include "connection/settings_template.h"
 #include "widgets/program_end.h"
+#include "widgets/dialogs.h"
 
 #include <QApplication>
 
@@ -20,6 +21,10 @@ int main(int argc, char** argv)
     installRussianTranslations(app);
     writeSettingsTemplateIfMissing(command.options.configPath);
     const DeploymentSettings settings = DeploymentSettings::load(command.options.configPath);
+    if (!settings.refusal.isEmpty()) {
+        Dialogs::error(nullptr, settings.refusal);
+        return 1;
+    }
 
     trySetStyle(resolveStyleName(styleFilePath()));
     if (!createWindows(settings, command.options.server, command.options.database)) return 1;

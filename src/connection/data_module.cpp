@@ -15,6 +15,6 @@ void TDataModule6::openServiceConnection(const DeploymentSettings& settings, con
     const bool fromArguments = !server.isEmpty() && !database.isEmpty();
     ADO_DB.setConnectionString(connection_string::compose(
         fromArguments ? server : settings.server, fromArguments ? database : settings.database,
-        settings.serviceUser, settings.servicePassword, settings.port));
+        settings.serviceUser, settings.servicePassword, settings.port, settings.tls));
     ADO_DB.open();
 }

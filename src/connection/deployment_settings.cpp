@@ -31,6 +31,12 @@ DeploymentSettings DeploymentSettings::load(const QString& path)
     s.port = ini.value("connection/port", s.port).toInt();
     s.serviceUser = text(ini, "connection/service_user");
     s.servicePassword = text(ini, "connection/service_password");
+    s.tls.mode = text(ini, "connection/sslmode", s.tls.mode).trimmed();
+    s.tls.rootCert = text(ini, "connection/sslrootcert");
+    if (!connection_string::tlsModes().contains(s.tls.mode))
+        s.refusal = QStringLiteral("В файле настроек %1 ключ connection/sslmode имеет значение «%2». "
+                                   "Впишите одно из значений: %3 — или удалите ключ (тогда allow).")
+                        .arg(QDir::toNativeSeparators(path), s.tls.mode, connection_string::tlsModes().join(", "));
     s.masterCode = text(ini, "login/master_code");
     s.sysPassword = text(ini, "login/sys_password");
     s.showHiddenMenuItems = ini.value("show/hidden_menu_items", false).toBool();

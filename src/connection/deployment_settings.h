@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/connection_string.h"
+
 #include <QString>
 
 // The deployment's settings, one INI file read through QSettings. Nothing secret is compiled
@@ -13,6 +15,7 @@ struct DeploymentSettings {
     int port = 5432;
     QString serviceUser;         // account of the connection made before login
     QString servicePassword;
+    connection_string::Tls tls;  // sslmode (as today: allow) and sslrootcert
     // [login]
     QString masterCode;          // empty: the master code feature is off
     QString sysPassword;
@@ -28,4 +31,8 @@ struct DeploymentSettings {
     // default location.
     static QString defaultPath();
     static DeploymentSettings load(const QString& path);
+
+    // Why the program must not start with these settings, in the user's words; empty when
+    // nothing is wrong.
+    QString refusal;
 };

@@ -5,11 +5,11 @@
 #include "app/style_file.h"
 #include "app/styles.h"
 #include "connection/data_module.h"
-#include "connection/granted_rights.h"
 #include "connection/user_rights.h"
 #include "connection/version_guard.h"
 #include "data/connection_string.h"
 #include "data/db_error.h"
+#include "data/granted_rights.h"
 #include "production/production_journal.h"
 #include "widgets/dialogs.h"
 #include "widgets/guarded.h"
@@ -162,7 +162,7 @@ void TForm23::Button1Click()
     try {
         db.close();
         db.setConnectionString(connection_string::compose(server, database, journal->UserName,
-                                                          journal->UserPassword, settings_.port));
+                                                          journal->UserPassword, settings_.port, settings_.tls));
         db.open();
     } catch (const DbError&) {
         Dialogs::error(this, "Подключение к БД отсутсвует (сервер: " + serverArgument_ + ", БД: "
@@ -186,15 +186,20 @@ void TForm23::Button1Click()
 void TForm23::applyRights(const QString& userName)
 {
     UserRights r = rightsFor(userName);
-    // The server has the last word: what it would refuse is not offered.
+    // The server has the last word: what it would refuse is not offered. Read once here; every
+    // window offers its writes from this value when it shows.
+    GrantedRights& granted = forms().granted;
     try {
-        const GrantedRights g = readGrantedRights(forms().DataModule6->ADO_DB);
-        r.journalEdit = r.journalEdit && g.shiftRecordsWrite;
-        r.journalAccept = r.journalAccept && g.shiftRecordsAccept;
-        r.changeHistory = r.changeHistory && g.changeHistoryRead;
+        granted = GrantedRights::read(forms().DataModule6->ADO_DB);
     } catch (const DbError&) {
-        r.journalEdit = r.journalAccept = r.changeHistory = false;
+        granted = GrantedRights::none();
     }
+    r.journalEdit = r.journalEdit
+                    && granted.allows(QStringLiteral("accounts_dep.smena"),
+                                      GrantedRights::Insert | GrantedRights::Update | GrantedRights::Delete);
+    r.journalAccept = r.journalAccept
+                      && granted.allows(QStringLiteral("accounts_dep.smena__accept_row_hwo"), GrantedRights::Execute);
+    r.changeHistory = r.changeHistory && granted.allows(QStringLiteral("erp_audit.change_log"), GrantedRights::Select);
     TForm45* journal = forms().Form45;
     for (QWidget* w : QList<QWidget*>{journal->Button1, journal->Button2, journal->Button3})
         w->setEnabled(r.journalEdit);

@@ -2,10 +2,22 @@
 
 namespace connection_string {
 
-QString driverOptions()
+namespace {
+QString quoted(const QString& value);
+}  // namespace
+
+QStringList tlsModes()
 {
-    return QStringLiteral(
-        ";SSLmode=allow;ReadOnly=0;Protocol=7.4;FakeOidIndex=0;ShowOidColumn=0;RowVersioning=0;"
+    return {QStringLiteral("disable"), QStringLiteral("allow"),     QStringLiteral("prefer"),
+            QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+}
+
+QString driverOptions(const Tls& tls)
+{
+    QString options = ";SSLmode=" + quoted(tls.mode);
+    if (!tls.rootCert.isEmpty()) options += ";SSLrootcert=" + quoted(tls.rootCert);
+    return options + QStringLiteral(
+        ";ReadOnly=0;Protocol=7.4;FakeOidIndex=0;ShowOidColumn=0;RowVersioning=0;"
         "ShowSystemTables=0;Fetch=100;UnknownSizes=0;MaxVarcharSize=255;MaxLongVarcharSize=8190;"
         "Debug=0;CommLog=0;UseDeclareFetch=0;TextAsLongVarchar=1;UnknownsAsLongVarchar=0;"
         "BoolsAsChar=1;Parse=0;ExtraSysTablePrefixes=;LFConversion=1;UpdatableCursors=1;"
@@ -26,11 +38,11 @@ QString quoted(const QString& value)
 }  // namespace
 
 QString compose(const QString& server, const QString& database, const QString& user,
-                const QString& password, int port)
+                const QString& password, int port, const Tls& tls)
 {
     return "DRIVER={PostgreSQL UNICODE};DATABASE=" + quoted(database) + ";SERVER=" + quoted(server)
         + ";PORT=" + QString::number(port) + ";UID=" + quoted(user) + ";PWD=" + quoted(password)
-        + driverOptions();
+        + driverOptions(tls);
 }
 
 QList<QPair<QString, QString>> parse(const QString& text)
@@ -103,7 +115,7 @@ QList<QPair<QByteArray, QByteArray>> toLibpq(const QString& text)
 {
     static const QList<QPair<QString, QByteArray>> mapping = {
         {"DATABASE", "dbname"}, {"SERVER", "host"}, {"PORT", "port"},
-        {"UID", "user"},        {"PWD", "password"}, {"SSLMODE", "sslmode"},
+        {"UID", "user"},        {"PWD", "password"}, {"SSLMODE", "sslmode"}, {"SSLROOTCERT", "sslrootcert"},
     };
     QList<QPair<QByteArray, QByteArray>> out;
     for (const auto& [key, value] : parse(text)) {

@@ -15,6 +15,7 @@ TForm34::TForm34(QWidget* parent) : RefBookList(parent)
                       {QStringLiteral("ИНН"), "s_inn", 130}};
     layout.filterField = QStringLiteral("s_caption");
     layout.filterFillsPanel = true;
+    layout.table = QStringLiteral("cmn_contractor.jur_person");
     buildList(forms().DataModule6->jur_person, layout);
     Button1 = addButton;
     Button2 = changeButton;
@@ -45,4 +46,4 @@ void TForm34::changeRow()
     goTo(recNo);
 }
 
-void TForm34::deleteRow() { deleteCurrentRow(QStringLiteral("cmn_contractor.jur_person")); }
+void TForm34::deleteRow() { deleteCurrentRow(); }

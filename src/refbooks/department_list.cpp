@@ -17,6 +17,7 @@ TForm30::TForm30(QWidget* parent) : RefBookList(parent)
                       {QStringLiteral("Род.  подразделение"), "s_parent", 160},
                       {QStringLiteral("Тип склада"), "s_type", 120}};
     layout.filterField = QStringLiteral("s_caption");
+    layout.table = QStringLiteral("cmn_department.department");
     buildList(forms().DataModule6->department, layout);
     Button5 = addButton;
     Button2 = changeButton;
@@ -51,4 +52,4 @@ void TForm30::changeRow()
     goTo(recNo);
 }
 
-void TForm30::deleteRow() { deleteCurrentRow(QStringLiteral("cmn_department.department")); }
+void TForm30::deleteRow() { deleteCurrentRow(); }

@@ -21,6 +21,7 @@ TForm3::TForm3(QWidget* parent) : RefBookList(parent)
                       {QStringLiteral("Масса"), "massa", 80, Qt::AlignRight | Qt::AlignVCenter}};
     layout.filterField = QStringLiteral("marka");
     layout.filterKeys = FilterKeys::MoveKeysOnly;
+    layout.table = QStringLiteral("cmn_inventory_items.inventory_items");
     buildList(forms().DataModule6->inventory_items, layout);
     Button1 = addButton;
     Button2 = changeButton;
@@ -114,4 +115,4 @@ void TForm3::pick(int mode)
     accept();
 }
 
-void TForm3::deleteRow() { deleteCurrentRow(QStringLiteral("cmn_inventory_items.inventory_items")); }
+void TForm3::deleteRow() { deleteCurrentRow(); }

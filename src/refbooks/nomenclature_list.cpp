@@ -21,6 +21,7 @@ TForm28::TForm28(QWidget* parent) : RefBookList(parent)
                       {QStringLiteral("Подразделение"), "s_department", 220},
                       items};
     layout.filterField = QStringLiteral("s_caption");
+    layout.table = QStringLiteral("cmn_inventory_items.nomenclature");
     buildList(forms().DataModule6->nomenclature, layout);
     Button5 = addButton;
     Button2 = changeButton;
@@ -53,7 +54,7 @@ void TForm28::changeRow()
     goTo(recNo);
 }
 
-void TForm28::deleteRow() { deleteCurrentRow(QStringLiteral("cmn_inventory_items.nomenclature")); }
+void TForm28::deleteRow() { deleteCurrentRow(); }
 
 void TForm28::DBGridEh1CellButtonClick(int recNo)
 {

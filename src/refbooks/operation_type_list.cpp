@@ -15,6 +15,7 @@ TForm8::TForm8(QWidget* parent) : RefBookList(parent, Border::NoSystemMenu)
                       {QStringLiteral("Описание"), "s_description", 300}};
     layout.filterField = QStringLiteral("s_caption");
     layout.filterBoxWhenBrowsing = false;
+    layout.table = QStringLiteral("mnf_operation.operation_type");
     buildList(forms().DataModule6->operation_type, layout);
     Button1 = addButton;
     Button2 = changeButton;
@@ -54,4 +55,4 @@ void TForm8::pickForOperationEditor()
     accept();
 }
 
-void TForm8::deleteRow() { deleteCurrentRow(QStringLiteral("mnf_operation.operation_type")); }
+void TForm8::deleteRow() { deleteCurrentRow(); }

@@ -20,6 +20,7 @@ TForm5::TForm5(QWidget* parent) : RefBookList(parent), workerCode_(&forms().Data
                       {QStringLiteral("Роль"), "s_role", 140}};
     layout.filterField = QStringLiteral("s_caption");
     layout.size = QSize(760, 450);
+    layout.table = QStringLiteral("cmn_contractor.person");
     buildList(forms().DataModule6->workers, layout);
     Button1 = addButton;
     Button2 = changeButton;

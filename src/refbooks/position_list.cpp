@@ -15,6 +15,7 @@ TForm26::TForm26(QWidget* parent) : RefBookList(parent)
                       {QStringLiteral("Описание"), "s_description", 240},
                       {QStringLiteral("Подразделение"), "s_dep", 180}};
     layout.filterField = QStringLiteral("s_caption");
+    layout.table = QStringLiteral("hrms_staffpos.staffpos");
     buildList(forms().DataModule6->staffpos, layout);
     Button1 = addButton;
     Button2 = changeButton;
@@ -48,4 +49,4 @@ void TForm26::changeRow()
     goTo(recNo);
 }
 
-void TForm26::deleteRow() { deleteCurrentRow(QStringLiteral("hrms_staffpos.staffpos")); }
+void TForm26::deleteRow() { deleteCurrentRow(); }

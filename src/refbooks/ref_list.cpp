@@ -17,6 +17,7 @@ void RefBookList::buildList(Query& dataset, const ListLayout& layout)
 {
     dataset_ = &dataset;
     filterField_ = layout.filterField;
+    table_ = layout.table;
 
     grid = new DataGrid(this);
     grid->setObjectName(layout.gridName);
@@ -49,11 +50,11 @@ void RefBookList::buildList(Query& dataset, const ListLayout& layout)
     column->addWidget(grid, 1);
     column->addLayout(panel);
     resize(layout.size);
-    setModeControls({addButton, changeButton, deleteButton, Edit1, &dataset, layout.filterBoxWhenBrowsing});
+    setModeControls({addButton, changeButton, deleteButton, Edit1, &dataset, layout.filterBoxWhenBrowsing, layout.table});
 
     connect(addButton, &QPushButton::clicked, this, guarded(this, [this] { addRow(); }));
     connect(changeButton, &QPushButton::clicked, this, guarded(this, [this] { changeRow(); }));
-    connect(grid, &DataGrid::rowDoubleClicked, this, guarded(this, [this] { changeRow(); }));
+    connect(grid, &DataGrid::rowDoubleClicked, changeButton, &QPushButton::click);
     connect(deleteButton, &QPushButton::clicked, this, guarded(this, [this] { deleteRow(); }));
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(Edit1, &QLineEdit::textChanged, this,
@@ -71,11 +72,11 @@ void RefBookList::filterChanged(const QString& text)
     dataset_->setFiltered(true);
 }
 
-void RefBookList::deleteCurrentRow(const QString& table)
+void RefBookList::deleteCurrentRow()
 {
     const int recNo = dataset_->recNo();
     if (hasRow() && Dialogs::question(this, QStringLiteral("Удаление"), QStringLiteral("Удалить строку?"))) {
-        executeSharedOnReadRow("delete from " + table + " where id=:id and xmin::text=:row_version", {},
+        executeSharedOnReadRow("delete from " + table_ + " where id=:id and xmin::text=:row_version", {},
                                ReadRow::current(*dataset_), *dataset_);
         dataset_->close();
         dataset_->open();

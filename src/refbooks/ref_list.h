@@ -17,6 +17,7 @@ struct ListLayout {
     QString deleteName = QStringLiteral("Button3");
     QString exitName = QStringLiteral("Button4");
     QList<GridColumn> columns;
+    QString table;                        // "schema.name" the list's rows are written to
     QString filterField;                  // empty: typing in the filter box filters nothing
     FilterKeys filterKeys = FilterKeys::AllKeyDowns;
     bool filterFillsPanel = false;        // the box takes the room between the buttons
@@ -45,7 +46,8 @@ public:
 protected:
     void buildList(Query& dataset, const ListLayout& layout);
 
-    // What the buttons do (a double click on the grid is "Изменить").
+    // What the buttons do (a double click on the grid clicks "Изменить", so it does nothing
+    // while the button is not offered).
     virtual void addRow() {}
     virtual void changeRow() {}
     virtual void deleteRow() {}
@@ -55,8 +57,8 @@ protected:
     virtual void closing() {}
 
     // The pattern's "Удалить": on Yes to "Удалить строку?" delete the current row as read from
-    // `table` through cmd_all and re-read; the list stays on the row number it had.
-    void deleteCurrentRow(const QString& table);
+    // the list's table through cmd_all and re-read; the list stays on the row number it had.
+    void deleteCurrentRow();
     // Closes and opens the dataset and returns to the row number (when there is any row).
     void reopenAt(int recNo);
     void goTo(int recNo);
@@ -70,4 +72,5 @@ private:
 
     Query* dataset_ = nullptr;
     QString filterField_;
+    QString table_;
 };

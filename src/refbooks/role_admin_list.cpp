@@ -10,6 +10,7 @@ TForm35::TForm35(QWidget* parent) : RefBookList(parent)
     setWindowTitle(QStringLiteral("Роли"));
     ListLayout layout;
     layout.columns = roleColumns();
+    layout.table = QStringLiteral("adm_role.roles");
     buildList(forms().DataModule6->role, layout);
     Button1 = addButton;
     Button3 = deleteButton;

@@ -16,5 +16,6 @@ TForm32::TForm32(QWidget* parent) : RefBookList(parent)
     ListLayout layout;
     layout.columns = roleColumns();
     layout.filterField = QStringLiteral("s_caption");
+    layout.table = QStringLiteral("adm_role.roles");
     buildList(forms().DataModule6->role, layout);
 }

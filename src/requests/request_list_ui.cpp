@@ -27,6 +27,7 @@ void TForm41::buildControls()
     Button3 = bar.third;
     Edit1 = bar.edit;
     Button4 = bar.exit;
+    offerTableWrites(Button1, Button2, Button3, QStringLiteral("mnf_app.app_doc"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(DBGridEh1);

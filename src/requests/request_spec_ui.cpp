@@ -56,6 +56,7 @@ void TForm42::buildControls()
     Button3 = bar.third;
     Edit1 = bar.edit;
     Button4 = bar.exit;
+    offerTableWrites(Button1, Button2, Button3, QStringLiteral("mnf_app.app_spec"));
     Button2->setVisible(false);
 
     auto* layout = new QVBoxLayout(this);

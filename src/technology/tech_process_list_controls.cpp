@@ -43,7 +43,8 @@ void TForm4::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(DBGrid1);
     layout->addLayout(bar);
-    setModeControls({Button1, Button2, Button3, Edit1, &forms().DataModule6->proc_tech});
+    setModeControls({Button1, Button2, Button3, Edit1, &forms().DataModule6->proc_tech, true,
+                     QStringLiteral("mnf_proc_tech.proc_tech")});
 }
 
 void TForm4::connectHandlers()
@@ -53,7 +54,7 @@ void TForm4::connectHandlers()
     connect(Button3, &QPushButton::clicked, this, guarded(this, [this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, guarded(this, [this] { Button4Click(); }));
     connect(Button5, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &DataGrid::rowDoubleClicked, this, guarded(this, [this] { Button2Click(); }));
+    connect(DBGrid1, &DataGrid::rowDoubleClicked, Button2, &QPushButton::click);
     connect(DBGrid1, &DataGrid::titleClicked, this,
             guarded(this, [this](int, const QString& field) { DBGrid1TitleClick(field); }));
     connect(Edit1, &QLineEdit::textChanged, this, guarded(this, [this] { Edit1Change(); }));

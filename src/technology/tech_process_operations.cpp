@@ -12,6 +12,7 @@
 
 namespace {
 TDataModule6& dm() { return *forms().DataModule6; }
+const QString operationTable = QStringLiteral("mnf_operation.operation");
 }  // namespace
 
 TForm33::TForm33(QWidget* parent) : Form(parent)
@@ -23,6 +24,12 @@ TForm33::TForm33(QWidget* parent) : Form(parent)
                                      "where o.id_proc_tech = :id_pt"));
     buildControls();
     connectHandlers();
+    offerWhenGranted(Button1, operationTable, GrantedRights::Insert);
+    offerWhenGranted(Button3, operationTable, GrantedRights::Delete);
+    // The header's pickers only serve its saving.
+    for (QPushButton* header : {Button5, Button6, Button7})
+        offerWhenGranted(header, QStringLiteral("mnf_proc_tech.proc_tech"), GrantedRights::Insert | GrantedRights::Update);
+    setPicking(false);
     showTechProcessNumber();
 }
 
@@ -155,6 +162,11 @@ void TForm33::setPicking(bool picking)
 {
     picking_ = picking;
     Button2->setText(picking ? QStringLiteral("Выбрать") : QStringLiteral("Изменить"));
+    // Choosing an operation writes nothing.
+    if (picking)
+        offerWhenGranted(Button2);
+    else
+        offerWhenGranted(Button2, operationTable, GrantedRights::Update);
     Button1->setVisible(!picking);
     Button3->setVisible(!picking);
 }

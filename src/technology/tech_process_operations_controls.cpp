@@ -112,7 +112,7 @@ void TForm33::connectHandlers()
     };
     for (const auto& [b, handler] : handlers)
         connect(b, &QPushButton::clicked, this, guarded(this, [this, handler] { (this->*handler)(); }));
-    connect(DBGrid1, &DataGrid::rowDoubleClicked, this, guarded(this, [this] { Button2Click(); }));
+    connect(DBGrid1, &DataGrid::rowDoubleClicked, Button2, &QPushButton::click);
     connect(&full_price, &Query::rowsReset, this, [this] { showTotal(); });
     connect(&full_price, &Query::currentChanged, this, [this] { showTotal(); });
 }

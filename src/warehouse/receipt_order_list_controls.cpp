@@ -34,6 +34,7 @@ void TForm37::buildControls()
     Button3 = bar.third;
     Edit1 = bar.edit;
     Button4 = bar.exit;
+    offerTableWrites(Button1, Button2, Button3, QStringLiteral("stk_stocks.stock_in"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(DBGridEh1, 1);

@@ -18,6 +18,12 @@ TDataModule6& dm() { return *forms().DataModule6; }
 Query& lines() { return dm().spec_in; }
 Query& orders() { return dm().stock_in; }
 bool lineAccepted() { return lines().field("accept").asInt() != 0; }
+// Taking a line into stock marks the line and adds to (or creates) its stock row.
+bool acceptanceGranted()
+{
+    return Form::granted(QStringLiteral("stk_stocks.spec_in"), GrantedRights::Update)
+           && Form::granted(QStringLiteral("stk_stocks.stock"), GrantedRights::Insert | GrantedRights::Update);
+}
 
 }  // namespace
 
@@ -31,7 +37,8 @@ TForm38::TForm38(QWidget* parent) : Form(parent)
     connect(Button3, &QPushButton::clicked, this, guarded(this, [this] { Button3Click(); }));
     connect(Button4, &QPushButton::clicked, this, guarded(this, [this] { Button4Click(); }));
     connect(DBGridEh1, &DataGrid::rowDoubleClicked, this, guarded(this, [this] { DBGridEh1DblClick(); }));
-    // "Принять все" and the edit box have no action.
+    // "Принять все" and the edit box have no action; it is offered as acceptance is.
+    offerWhenGranted(Button5, QStringLiteral("stk_stocks.stock"), GrantedRights::Insert | GrantedRights::Update);
 }
 
 void TForm38::showEvent(QShowEvent* event)
@@ -120,12 +127,13 @@ void TForm38::Button4Click()
     accept();
 }
 
-// Double click: the line is taken into stock as the database holds it. A line accepted or
+// Double click: the line is taken into stock as the database holds it (nothing happens for a
+// user the server would refuse). A line accepted or
 // deleted on another workstation since the list was read books nothing; the list is read again
 // either way, so that it shows what is stored.
 void TForm38::DBGridEh1DblClick()
 {
-    if (lines().isEmpty() || lineAccepted()) return;
+    if (lines().isEmpty() || lineAccepted() || !acceptanceGranted()) return;
     const bool accepted = acceptIntoStock(dm().ADO_DB, lines().field("id").asInt64()).has_value();
     if (accepted && dm().stock.isOpen()) {
         dm().stock.close();

@@ -60,6 +60,7 @@ void TForm38::buildControls()
     Button3 = bar.third;
     Edit1 = bar.edit;
     Button4 = bar.exit;
+    offerTableWrites(Button1, Button2, Button3, QStringLiteral("stk_stocks.spec_in"));
     Button2->setVisible(false);
 
     auto* layout = new QVBoxLayout(this);

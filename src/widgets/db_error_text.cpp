@@ -65,7 +65,7 @@ QString duplicate(const DbError& error)
 
 }  // namespace
 
-QString dbErrorText(const DbError& error)
+QString dbErrorText(const DbError& error, const QString& window)
 {
     const QString state = error.sqlState();
     // The client's own messages carry no SQLSTATE; the database's routines write Russian.
@@ -83,8 +83,9 @@ QString dbErrorText(const DbError& error)
     if (state == QLatin1String("40P01") || state == QLatin1String("40001"))
         return QStringLiteral("Действие не выполнено: другой пользователь в это время менял те же данные. ") + kRepeat;
     if (state == QLatin1String("42501"))
-        return QStringLiteral("Недостаточно прав: сервер не разрешил вам это действие. "
-                              "Если оно нужно вам по работе, обратитесь к администратору.");
+        return QStringLiteral("Недостаточно прав: сервер не разрешил вам это действие%1. "
+                              "Если оно нужно вам по работе, обратитесь к администратору.")
+            .arg(window.isEmpty() ? QString() : QStringLiteral(" в окне «%1»").arg(window));
     if (state.startsWith(QLatin1String("08")))
         return QStringLiteral("Нет связи с сервером. Данные не сохранены, повторите действие.");
     if (state == QLatin1String("57014"))

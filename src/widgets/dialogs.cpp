@@ -3,6 +3,8 @@
 #include "data/db_error.h"
 #include "widgets/db_error_text.h"
 
+#include <QWidget>
+
 namespace {
 
 Dialogs::Responder& responder()
@@ -53,15 +55,20 @@ void Dialogs::error(QWidget* parent, const QString& caption, const QString& text
     show(parent, {ShownDialog::Error, caption, text, QMessageBox::Ok});
 }
 
+namespace {
+// A refusal of the server's grants names the window whose action it was.
+QString refusingWindow(QWidget* parent) { return parent ? parent->window()->windowTitle() : QString(); }
+}  // namespace
+
 void Dialogs::dbError(QWidget* parent, const DbError& error)
 {
-    show(parent, {ShownDialog::Error, QStringLiteral("Ошибка"), dbErrorText(error), QMessageBox::Ok,
+    show(parent, {ShownDialog::Error, QStringLiteral("Ошибка"), dbErrorText(error, refusingWindow(parent)), QMessageBox::Ok,
                   dbErrorDetail(error)});
 }
 
 void Dialogs::dbError(QWidget* parent, const QString& text, const DbError& error)
 {
-    show(parent, {ShownDialog::Error, QStringLiteral("Ошибка"), text + QStringLiteral("\n\n") + dbErrorText(error),
+    show(parent, {ShownDialog::Error, QStringLiteral("Ошибка"), text + QStringLiteral("\n\n") + dbErrorText(error, refusingWindow(parent)),
                   QMessageBox::Ok, dbErrorDetail(error)});
 }
 

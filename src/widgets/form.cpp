@@ -1,5 +1,6 @@
 #include "widgets/form.h"
 
+#include "widgets/form_registry.h"
 #include "widgets/widget_resources.h"
 
 #include <QAbstractButton>
@@ -30,7 +31,42 @@ void Form::showEvent(QShowEvent* event)
         setFixedSize(size());
         sizeFixed_ = true;
     }
+    offerGrantedActions();
     QDialog::showEvent(event);
+}
+
+void Form::offerWhenGranted(QAbstractButton* button, const QString& object, int privileges)
+{
+    for (GrantedAction& action : grantedActions_) {
+        if (action.button == button) {
+            action.object = object;
+            action.privileges = privileges;
+            button->setEnabled(granted(object, privileges));
+            return;
+        }
+    }
+    grantedActions_.append({button, object, privileges});
+    button->setEnabled(granted(object, privileges));
+}
+
+void Form::offerTableWrites(QAbstractButton* add, QAbstractButton* change, QAbstractButton* remove,
+                            const QString& table)
+{
+    const std::pair<QAbstractButton*, int> writes[] = {
+        {add, GrantedRights::Insert}, {change, GrantedRights::Update}, {remove, GrantedRights::Delete}};
+    for (const auto& [button, privilege] : writes)
+        if (button) offerWhenGranted(button, table, privilege);
+}
+
+bool Form::granted(const QString& object, int privileges)
+{
+    return object.isEmpty() || forms().granted.allows(object, privileges);
+}
+
+void Form::offerGrantedActions()
+{
+    for (const GrantedAction& action : grantedActions_)
+        if (action.button) action.button->setEnabled(granted(action.object, action.privileges));
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QList>
 #include <QPointer>
+#include <QString>
 
 // Base of every window of the client. It carries the icon "Icon_1", keeps the size the
 // window has when first shown (a fixed border), and shows no minimise and maximise buttons.
@@ -25,11 +27,31 @@ public:
 
     int Tag = 0;
 
+    // The button is offered (enabled) only while the server grants `privileges`
+    // (GrantedRights::Privilege) on `object`, a table or routine "schema.name"; with no object
+    // it is always offered. Applied each time the window shows; a later call for the same
+    // button replaces the earlier one (a list's "Изменить" that picks as "Выбрать" writes nothing).
+    void offerWhenGranted(QAbstractButton* button, const QString& object = {}, int privileges = 0);
+    // A list's "Добавить", "Изменить" and "Удалить" (any may be null) as the server grants
+    // inserting, changing and deleting rows of `table`.
+    void offerTableWrites(QAbstractButton* add, QAbstractButton* change, QAbstractButton* remove,
+                          const QString& table);
+    // For actions without a button of their own, such as a double click that writes.
+    static bool granted(const QString& object, int privileges);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void offerGrantedActions();
+
+    struct GrantedAction {
+        QPointer<QAbstractButton> button;
+        QString object;
+        int privileges = 0;
+    };
+    QList<GrantedAction> grantedActions_;
     QPointer<QAbstractButton> cancelButton_;
     bool sizeFixed_ = false;
 };

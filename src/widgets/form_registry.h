@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/granted_rights.h"
+
 // Every window of the client exists once, created at start-up and kept until the end; other
 // windows reach it through this registry (one reference per window class).
 class TDataModule6;
@@ -76,6 +78,9 @@ struct FormRegistry {
     TForm45* Form45 = nullptr;
     ChangeHistoryWindow* ChangeHistory = nullptr;
     TimesheetWindow* Timesheet = nullptr;
+
+    // What the logged-in user may write, read once after login; the windows offer no more.
+    GrantedRights granted;
 };
 
 inline FormRegistry& forms()

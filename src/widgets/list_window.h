@@ -15,6 +15,9 @@ class Query;
 // unless the opener keeps it; the filter box is shown and emptied and the list's filter is
 // switched off, so no filter typed earlier hides rows from the picker.
 //
+// "Добавить", "Изменить" and "Удалить" are offered only when the server grants inserting,
+// changing and deleting rows of the list's table; "Выбрать" always.
+//
 // Openers use PickerSession (picker_session.h), which returns the list to browsing whichever
 // way the picking ends.
 class ListWindow : public Form {
@@ -35,6 +38,7 @@ protected:
         QLineEdit* filterBox = nullptr;
         Query* dataset = nullptr;
         bool filterBoxWhenBrowsing = true;
+        QString table;   // "schema.name" the three buttons write
     };
     // Called once the controls exist; puts the window into browse mode.
     void setModeControls(const ModeControls& controls);
@@ -47,4 +51,5 @@ private:
     QPointer<QLineEdit> filterBox_;
     Query* dataset_ = nullptr;
     bool filterBoxWhenBrowsing_ = true;
+    QString table_;
 };

@@ -128,7 +128,7 @@ TEST_F(ShellTest, RightsFollowTheUserWhoLogsIn)
     }
     main->N11->setVisible(false);
     main->N7->menuAction()->setVisible(false);
-    restoreJournalControls();
+    app_fixture::endLogin();
 }
 
 TEST_F(ShellTest, WrongPasswordNamesTheArgumentsAndEndsWithoutTheMainWindow)

@@ -18,6 +18,9 @@ void expectDefaults(const DeploymentSettings& s, const char* which)
     EXPECT_EQ(s.port, d.port) << which;
     EXPECT_EQ(s.serviceUser, d.serviceUser) << which;
     EXPECT_EQ(s.servicePassword, d.servicePassword) << which;
+    EXPECT_EQ(s.tls.mode, d.tls.mode) << which;
+    EXPECT_EQ(s.tls.rootCert, d.tls.rootCert) << which;
+    EXPECT_TRUE(s.refusal.isEmpty()) << which;
     EXPECT_EQ(s.masterCode, d.masterCode) << which;
     EXPECT_EQ(s.sysPassword, d.sysPassword) << which;
     EXPECT_EQ(s.showHiddenMenuItems, d.showHiddenMenuItems) << which;
@@ -55,6 +58,7 @@ TEST(SettingsTemplate, WrittenOnceWhereNoneIsAndChangesNothingUntilEdited)
     keys.sort();
     EXPECT_EQ(keys, QStringList({"connection/database", "connection/port", "connection/server",
                                  "connection/service_password", "connection/service_user",
+                                 "connection/sslmode", "connection/sslrootcert",
                                  "login/master_code", "login/sys_password", "show/excel_button",
                                  "show/hidden_menu_items", "show/journal_actions",
                                  "show/receipt_line_change", "show/request_line_change"}));
@@ -80,5 +84,35 @@ TEST(DeploymentSettings, SeveralServersReadAsOneListWithOrWithoutQuotes)
         file.write(QByteArray("[connection]\n") + line + "\n");
         file.close();
         EXPECT_EQ(DeploymentSettings::load(path).server, "db1:5432,/run/pg-b:5433");
+    }
+}
+
+TEST(DeploymentSettingsTls, SslmodeTakesLibpqsValuesAndRefusesAnyOther)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("erp-client.ini");
+    struct Case {
+        const char* line;
+        const char* mode;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"sslmode=verify-full", "verify-full", false}, {"sslmode=disable", "disable", false},
+        {"sslmode=Require", "Require", true},          {"sslmode=on", "on", true},
+        {"sslmode=", "", true},
+    };
+    for (const Case& c : cases) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("[connection]\nsslrootcert=/etc/erp/root.crt\n") + c.line + "\n");
+        f.close();
+        const DeploymentSettings s = DeploymentSettings::load(path);
+        EXPECT_EQ(s.tls.mode, c.mode) << c.line;
+        EXPECT_EQ(s.tls.rootCert, "/etc/erp/root.crt") << c.line;
+        EXPECT_EQ(!s.refusal.isEmpty(), c.refused) << c.line;
+        if (c.refused) {
+            EXPECT_TRUE(s.refusal.contains("connection/sslmode")) << s.refusal.toStdString();
+            EXPECT_TRUE(s.refusal.contains("verify-ca")) << "names the values to write: " << s.refusal.toStdString();
+        }
     }
 }

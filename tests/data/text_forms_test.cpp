@@ -63,6 +63,30 @@ TEST(ConnectionString, AnyPasswordSurvivesTheRoundTrip)
     }
 }
 
+TEST(ConnectionString, TheTlsSettingsReachLibpq)
+{
+    struct Case {
+        connection_string::Tls tls;
+        const char* sslmode;
+        const char* rootCert;   // null: no sslrootcert given to libpq
+    };
+    const Case cases[] = {
+        {{}, "allow", nullptr},
+        {{"require", ""}, "require", nullptr},
+        {{"verify-ca", "/etc/erp/root.crt"}, "verify-ca", "/etc/erp/root.crt"},
+        {{"verify-full", "C:\\Плант\\корень;1.crt"}, "verify-full", "C:\\Плант\\корень;1.crt"},
+    };
+    for (const Case& c : cases) {
+        QMap<QByteArray, QByteArray> m;
+        for (const auto& [k, v] : connection_string::toLibpq(connection_string::compose("h", "d", "u", "p", 5432, c.tls)))
+            m[k] = v;
+        EXPECT_EQ(m.value("sslmode"), c.sslmode) << c.sslmode;
+        EXPECT_EQ(QString::fromUtf8(m.value("sslrootcert")), QString::fromUtf8(c.rootCert ? c.rootCert : ""))
+            << c.sslmode;
+        EXPECT_EQ(m.contains("sslrootcert"), c.rootCert != nullptr) << c.sslmode;
+    }
+}
+
 TEST(NamedParameters, BecomePositionalOutsideQuotesCastsAndComments)
 {
     struct Case {

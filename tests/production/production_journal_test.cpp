@@ -318,7 +318,6 @@ TEST_F(JournalTest, TheLoginsRightsReachTheJournal)
                        + "'").toUtf8());
     const Case cases[] = {{"lumirova", false, true, true}, {"econom", false, false, false}, {"master", true, false, true},
                           {"sys", true, true, true}, {"erp_test_reader", false, false, true}};
-    const QString serviceConnection = dm->ADO_DB.connectionString();
     const QList<QWidget*> browsing{journal->RadioButton1, journal->RadioButton2, journal->RadioButton3,
                                    journal->RadioButton4, journal->CBox1,        journal->Button8,
                                    journal->DBGrid2,      journal->DateT};
@@ -341,10 +340,8 @@ TEST_F(JournalTest, TheLoginsRightsReachTheJournal)
         for (QWidget* w : browsing) EXPECT_EQ(w->isEnabled(), c.browse) << w->objectName().toStdString();
         EXPECT_TRUE(journal->Button4->isEnabled());
     }
-    for (QWidget* w : browsing + actions) w->setEnabled(true);
-    dm->ADO_DB.close();
-    dm->ADO_DB.setConnectionString(serviceConnection);
-    dm->ADO_DB.open();
+    // The windows of the tests that follow work as the service connection, granted everything.
+    app_fixture::endLogin();
     admin->execSimple("drop role erp_test_reader");
     admin->execSimple("drop role erp_test_readers");
 }

@@ -4,6 +4,8 @@
 #include "app/startup.h"
 #include "connection/data_module.h"
 #include "connection/version_guard.h"
+#include "data/granted_rights.h"
+#include "production/production_journal.h"
 #include "support/test_db.h"
 #include "widgets/program_end.h"
 
@@ -46,6 +48,21 @@ TDataModule6& dataModule()
 {
     ensureWindows();
     return *forms().DataModule6;
+}
+
+void endLogin()
+{
+    TDataModule6& dm = dataModule();
+    forms().granted = GrantedRights();
+    dm.ADO_DB.close();
+    dm.openServiceConnection(settings(), QString(), QString());
+    TForm45* journal = forms().Form45;
+    for (QWidget* w : QList<QWidget*>{journal->Button1, journal->Button2, journal->Button3, journal->Button5,
+                                      journal->Button6, journal->RadioButton1, journal->RadioButton2,
+                                      journal->RadioButton3, journal->RadioButton4, journal->CBox1, journal->Button8,
+                                      journal->DBGrid2, journal->DateT})
+        w->setEnabled(true);
+    takeProgramEndRequests();
 }
 
 QList<int> takeProgramEndRequests()

@@ -24,6 +24,11 @@ void ensureWindows();
 
 TDataModule6& dataModule();
 
+// After a test logged in through the login window: the data module back on the service
+// connection, the grants of no login, the journal's controls enabled as the windows were
+// made, program-end requests forgotten.
+void endLogin();
+
 // Program-end requests since the last call (status codes), then forgets them.
 QList<int> takeProgramEndRequests();
 
