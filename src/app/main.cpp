@@ -4,6 +4,7 @@
 #include "app/styles.h"
 #include "app/translations.h"
 #include "connection/settings_template.h"
+#include "widgets/wait_box.h"
 
 #include <QApplication>
 
@@ -19,6 +20,10 @@ int main(int argc, char** argv)
     installRussianTranslations(app);
     writeSettingsTemplateIfMissing(command.options.configPath);
     const DeploymentSettings settings = DeploymentSettings::load(command.options.configPath);
+
+    // A statement or connect that keeps the server busy shows "Выполняется запрос…".
+    WaitBoxPresenter waitBox;
+    setWaitPresenter(&waitBox);
 
     trySetStyle(resolveStyleName(styleFilePath()));
     if (!createWindows(settings, command.options.server, command.options.database)) return 1;

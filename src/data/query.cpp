@@ -36,7 +36,7 @@ void Query::open()
     QList<bool> nulls;
     QList<unsigned> types;
     params_.bind(parsed_.names, values, nulls, types);
-    result_ = connection_->exec(parsed_.text, values, nulls, types);
+    result_ = connection_->exec(parsed_.text, values, nulls, types, Connection::Statement::Reads);
 
     const int columns = PQnfields(result_);
     types_.resize(columns);
