@@ -6,6 +6,7 @@
 #include "connection/settings_template.h"
 #include "widgets/program_end.h"
 #include "widgets/dialogs.h"
+#include "widgets/wait_box.h"
 
 #include <QApplication>
 
@@ -25,6 +26,10 @@ int main(int argc, char** argv)
         Dialogs::error(nullptr, settings.refusal);
         return 1;
     }
+
+    // A statement or connect that keeps the server busy shows "Выполняется запрос…".
+    WaitBoxPresenter waitBox;
+    setWaitPresenter(&waitBox);
 
     trySetStyle(resolveStyleName(styleFilePath()));
     if (!createWindows(settings, command.options.server, command.options.database)) return 1;

@@ -16,5 +16,6 @@ void TDataModule6::openServiceConnection(const DeploymentSettings& settings, con
     ADO_DB.setConnectionString(connection_string::compose(
         fromArguments ? server : settings.server, fromArguments ? database : settings.database,
         settings.serviceUser, settings.servicePassword, settings.port, settings.tls));
+    ADO_DB.setLimits(settings.limits);
     ADO_DB.open();
 }

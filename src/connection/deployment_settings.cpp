@@ -44,5 +44,9 @@ DeploymentSettings DeploymentSettings::load(const QString& path)
     s.showExcelButton = ini.value("show/excel_button", false).toBool();
     s.showRequestLineChange = ini.value("show/request_line_change", false).toBool();
     s.showReceiptLineChange = ini.value("show/receipt_line_change", false).toBool();
+    s.limits.connectTimeoutSeconds =
+        qMax(1, ini.value("connection/connect_timeout", s.limits.connectTimeoutSeconds).toInt());
+    s.limits.keepaliveIdleSeconds = qMax(1, ini.value("connection/keepalive_idle", s.limits.keepaliveIdleSeconds).toInt());
+    s.limits.waitBoxDelayMs = qMax(0, ini.value("connection/wait_box_delay_ms", s.limits.waitBoxDelayMs).toInt());
     return s;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/connection_limits.h"
 #include "data/connection_string.h"
 
 #include <QString>
@@ -25,6 +26,9 @@ struct DeploymentSettings {
     bool showExcelButton = false;       // the tech process list's export button
     bool showRequestLineChange = false; // "Изменить" of a production request's lines
     bool showReceiptLineChange = false; // "Изменить" in a receipt order's lines window
+    // [connection] waits on the server: connect_timeout and keepalive_idle in seconds,
+    // wait_box_delay_ms before a running statement shows the wait box
+    ConnectionLimits limits;
 
     // The file named by --config, else erp-client.ini in the user's config folder
     // (QStandardPaths::GenericConfigLocation/erp-client/). ERP_CLIENT_SETTINGS overrides the

@@ -161,6 +161,7 @@ void TForm23::Button1Click()
     Connection& db = f.DataModule6->ADO_DB;
     try {
         db.close();
+        db.setLimits(settings_.limits);
         db.setConnectionString(connection_string::compose(server, database, journal->UserName,
                                                           journal->UserPassword, settings_.port, settings_.tls));
         db.open();

@@ -37,7 +37,7 @@ void Query::open()
     QList<unsigned> types;
     params_.bind(parsed_.names, values, nulls, types);
     try {
-        result_ = connection_->exec(parsed_.text, values, nulls, types);
+        result_ = connection_->exec(parsed_.text, values, nulls, types, Connection::Statement::Reads);
     } catch (DbError& e) {
         e.setStatement(sql_);
         throw;

@@ -86,8 +86,13 @@ QString dbErrorText(const DbError& error, const QString& window)
         return QStringLiteral("Недостаточно прав: сервер не разрешил вам это действие%1. "
                               "Если оно нужно вам по работе, обратитесь к администратору.")
             .arg(window.isEmpty() ? QString() : QStringLiteral(" в окне «%1»").arg(window));
+    // A connect that failed or timed out stored nothing yet: it asks to check the way there.
+    if (state == QLatin1String("08001"))
+        return QStringLiteral("Не удалось подключиться к серверу. Проверьте сеть и настройки подключения, затем повторите.");
     if (state.startsWith(QLatin1String("08")))
         return QStringLiteral("Нет связи с сервером. Данные не сохранены, повторите действие.");
+    if (state == QLatin1String("55006"))
+        return QStringLiteral("Предыдущий запрос ещё выполняется. Дождитесь его окончания и повторите действие.");
     if (state == QLatin1String("57014"))
         return QStringLiteral("Запрос отменён, данные не сохранены. ") + kRepeat;
     if (state.startsWith(QLatin1String("57P")))

@@ -12,9 +12,13 @@
 #include "refbooks/items_list.h"
 #include "support/app_fixture.h"
 #include "support/test_db.h"
+#include "support/user_input.h"
 #include "widgets/dialogs_recorder.h"
 #include "widgets/modal_script.h"
 
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -140,6 +144,39 @@ TEST_F(ShellTest, WrongPasswordNamesTheArgumentsAndEndsWithoutTheMainWindow)
     EXPECT_EQ(boxes.shown().first().caption, "Ошибка");
     EXPECT_EQ(boxes.shown().first().text, "Подключение к БД отсутсвует (сервер: , БД: )");
     EXPECT_EQ(app_fixture::takeProgramEndRequests(), QList<int>{1});
+
+    // Back to a working connection for the tests that follow.
+    logIn("x", app_fixture::settings().masterCode);
+    app_fixture::takeProgramEndRequests();
+}
+
+TEST_F(ShellTest, LoginToAServerThatNeverAnswersGivesUpWithinTheConnectTimeout)
+{
+    // Accepts the connection and never says a word.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    DeploymentSettings settings = app_fixture::settings();
+    settings.server = "127.0.0.1";
+    settings.port = silent.serverPort();
+    settings.masterCode.clear();
+    settings.limits.connectTimeoutSeconds = 2;
+    TForm23 silentLogin(settings, QString(), QString());
+    silentLogin.show();
+    DialogsRecorder boxes;
+    user_input::typeInto(silentLogin.Edit1, "master");
+    user_input::typeInto(silentLogin.Edit2, "secret");
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(silentLogin.Button1, Qt::LeftButton);
+    const qint64 took = clock.elapsed();
+    std::printf("login to a silent server gave up after %lld ms (connect timeout 2 s)\n", took);
+    EXPECT_GE(took, 1900);
+    EXPECT_LT(took, 3500);
+    ASSERT_EQ(boxes.shown().size(), 1) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes.shown().first().caption, "Ошибка");
+    EXPECT_TRUE(boxes.shown().first().text.startsWith("Подключение к БД отсутсвует"));
+    EXPECT_EQ(app_fixture::takeProgramEndRequests(), QList<int>{1});
+    silentLogin.hide();
 
     // Back to a working connection for the tests that follow.
     logIn("x", app_fixture::settings().masterCode);

@@ -28,6 +28,9 @@ void expectDefaults(const DeploymentSettings& s, const char* which)
     EXPECT_EQ(s.showExcelButton, d.showExcelButton) << which;
     EXPECT_EQ(s.showRequestLineChange, d.showRequestLineChange) << which;
     EXPECT_EQ(s.showReceiptLineChange, d.showReceiptLineChange) << which;
+    EXPECT_EQ(s.limits.connectTimeoutSeconds, d.limits.connectTimeoutSeconds) << which;
+    EXPECT_EQ(s.limits.keepaliveIdleSeconds, d.limits.keepaliveIdleSeconds) << which;
+    EXPECT_EQ(s.limits.waitBoxDelayMs, d.limits.waitBoxDelayMs) << which;
 }
 
 QByteArray readAll(const QString& path)
@@ -56,9 +59,11 @@ TEST(SettingsTemplate, WrittenOnceWhereNoneIsAndChangesNothingUntilEdited)
     expectDefaults(DeploymentSettings::load(edited), "uncommented");
     QStringList keys = QSettings(edited, QSettings::IniFormat).allKeys();
     keys.sort();
-    EXPECT_EQ(keys, QStringList({"connection/database", "connection/port", "connection/server",
+    EXPECT_EQ(keys, QStringList({"connection/connect_timeout", "connection/database",
+                                 "connection/keepalive_idle", "connection/port", "connection/server",
                                  "connection/service_password", "connection/service_user",
                                  "connection/sslmode", "connection/sslrootcert",
+                                 "connection/wait_box_delay_ms",
                                  "login/master_code", "login/sys_password", "show/excel_button",
                                  "show/hidden_menu_items", "show/journal_actions",
                                  "show/receipt_line_change", "show/request_line_change"}));

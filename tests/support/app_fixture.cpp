@@ -8,6 +8,7 @@
 #include "production/production_journal.h"
 #include "support/test_db.h"
 #include "widgets/program_end.h"
+#include "widgets/wait_box.h"
 
 #include <QList>
 #include <stdexcept>
@@ -40,6 +41,9 @@ void ensureWindows()
     if (forms().Form1) return;
     setProgramEndHandler([](int status) { endRequests().append(status); });
     fixVersionCheckStamp(kBuildDate, kBuildTime);  // before the login window's first check
+    // The windows wait on the server with the program's own box.
+    static WaitBoxPresenter waitBox;
+    setWaitPresenter(&waitBox);
     if (!createWindows(settings(), QString(), QString()))
         throw std::runtime_error("the windows could not be created: no connection to the test database");
 }
