@@ -43,22 +43,50 @@ bool makeFolder(Writer& w)
 
 }  // namespace
 
-int ExcelOpen(const QString& fileName)
+std::unique_ptr<XlsxWorkbook> newWorkbook(const QStringList& sheetNames)
 {
     Writer& w = writer();
     if (!folderUsable(w) && !makeFolder(w))
         Dialogs::error(nullptr, QStringLiteral("Невозможно открыть Microsoft Excel."));
-    if (folderUsable(w) && fileName.isEmpty()) {
+    if (folderUsable(w)) {
         const QString path = QDir(w.folder->path())
                                  .filePath(QStringLiteral("Книга%1.xlsx").arg(w.workbooksMade + 1));
-        if (XlsxWorkbook* workbook = XlsxWorkbook::create(path, {QStringLiteral("Лист1")})) {
+        if (XlsxWorkbook* workbook = XlsxWorkbook::create(path, sheetNames)) {
             ++w.workbooksMade;
-            w.workbook.reset(workbook);
-            return 1;
+            return std::unique_ptr<XlsxWorkbook>(workbook);
         }
     }
     Dialogs::error(nullptr, QStringLiteral("Ошибка открытия файла Microsoft Excel."));
-    return -1;
+    return nullptr;
+}
+
+void showWorkbook(std::unique_ptr<XlsxWorkbook> workbook)
+{
+    if (!workbook) return;
+    const QString path = QDir::toNativeSeparators(workbook->path());
+    const QString failure = workbook->save();
+    if (!failure.isEmpty())
+        Dialogs::error(nullptr, QStringLiteral("Не удалось записать книгу %1:\n%2").arg(path, failure));
+    else if (!openWorkbook(workbook->path()))
+        Dialogs::information(nullptr, QStringLiteral("Экспорт"),
+                             QStringLiteral("Не найдена программа, открывающая книги Excel.\n"
+                                            "Книга сохранена в файле:\n%1")
+                                 .arg(path));
+}
+
+int ExcelOpen(const QString& fileName)
+{
+    if (!fileName.isEmpty()) {
+        // Existing workbooks are not opened: the same boxes as a failed new one.
+        if (!folderUsable(writer()) && !makeFolder(writer()))
+            Dialogs::error(nullptr, QStringLiteral("Невозможно открыть Microsoft Excel."));
+        Dialogs::error(nullptr, QStringLiteral("Ошибка открытия файла Microsoft Excel."));
+        return -1;
+    }
+    std::unique_ptr<XlsxWorkbook> workbook = newWorkbook({QStringLiteral("Лист1")});
+    if (!workbook) return -1;
+    writer().workbook = std::move(workbook);
+    return 1;
 }
 
 int ExcelWrite(int sheet, int column, int row, const QString& text, int /*format*/)
@@ -84,16 +112,7 @@ int ExcelVisible(bool visible)
 {
     Writer& w = writer();
     if (!visible || !w.workbook) return 1;
-    const std::unique_ptr<XlsxWorkbook> workbook = std::move(w.workbook);
-    const QString path = QDir::toNativeSeparators(workbook->path());
-    const QString failure = workbook->save();
-    if (!failure.isEmpty())
-        Dialogs::error(nullptr, QStringLiteral("Не удалось записать книгу %1:\n%2").arg(path, failure));
-    else if (!openWorkbook(workbook->path()))
-        Dialogs::information(nullptr, QStringLiteral("Экспорт"),
-                             QStringLiteral("Не найдена программа, открывающая книги Excel.\n"
-                                            "Книга сохранена в файле:\n%1")
-                                 .arg(path));
+    showWorkbook(std::move(w.workbook));
     return 1;
 }
 

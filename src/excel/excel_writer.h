@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <memory>
+
+class XlsxWorkbook;
 
 // The spreadsheet writer: a window fills a new workbook cell by cell and then shows it.
 // The workbook is an .xlsx in the writer's folder under the system's temporary folder; it
@@ -22,6 +26,13 @@ int ExcelWrite(int sheet, int column, int row, const QString& text, int format);
 // program takes it the user is told where the file is. Without a workbook nothing happens.
 // Always 1.
 int ExcelVisible(bool visible);
+
+// A new workbook with these sheets in the writer's folder, for exports that write numbers and
+// charts themselves; null (after the error boxes ExcelOpen shows) when none can be made.
+std::unique_ptr<XlsxWorkbook> newWorkbook(const QStringList& sheetNames);
+
+// Writes the workbook and hands it to the desktop as ExcelVisible(true) does.
+void showWorkbook(std::unique_ptr<XlsxWorkbook> workbook);
 
 // Test seam: the folder under which the writer makes its own folder (empty: the system's
 // temporary folder). Returns the previous value; the writer's folder is made again.
