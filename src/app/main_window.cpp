@@ -15,6 +15,7 @@
 #include "refbooks/position_list.h"
 #include "refbooks/role_admin_list.h"
 #include "refbooks/role_list.h"
+#include "reports/summary_reports_window.h"
 #include "requests/request_list.h"
 #include "technology/tech_process_list.h"
 #include "warehouse/stock_list.h"
@@ -154,8 +155,9 @@ void TForm1::buildMenu()
         showBrowsing(forms().Form41, forms().DataModule6->app_doc, QStringLiteral("d_date DESC, s_person_caption ASC"));
     });
     on(N18, [] { showModal(forms().Form45); });
+    on(N10, [] { showModal(forms().summaryReports); });
     on(N5, [this] { close(); });
-    // "Склад ГП", "Табель по времени", "Сводные отчеты" and "Импорт" have no action.
+    // "Склад ГП", "Табель по времени" and "Импорт" have no action.
 }
 
 void TForm1::showWith(QDialog* window, Query& dataset, const QString& sort)

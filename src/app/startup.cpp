@@ -22,6 +22,7 @@
 #include "refbooks/role_admin_list.h"
 #include "refbooks/role_list.h"
 #include "refbooks/worker_editor.h"
+#include "reports/summary_reports_window.h"
 #include "requests/request_editor.h"
 #include "requests/request_line_editor.h"
 #include "requests/request_list.h"
@@ -81,5 +82,6 @@ bool createWindows(const DeploymentSettings& settings, const QString& server, co
     f.Form45 = new TForm45;
     f.Form45->setActionsVisible(settings.showJournalActions);
     f.Form38->Button2->setVisible(settings.showReceiptLineChange);
+    f.summaryReports = new SummaryReportsWindow;
     return true;
 }

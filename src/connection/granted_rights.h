@@ -7,6 +7,7 @@ class Connection;
 struct GrantedRights {
     bool shiftRecordsWrite = false;   // add, change and delete shift records
     bool shiftRecordsAccept = false;  // run the acceptance routine
+    bool reportsRead = false;         // read the records, crews, consumption the reports sum
 };
 
 // Asks the server through has_table_privilege and has_function_privilege. Throws DbError.

@@ -186,8 +186,9 @@ void TForm23::applyRights(const QString& userName)
         const GrantedRights g = readGrantedRights(forms().DataModule6->ADO_DB);
         r.journalEdit = r.journalEdit && g.shiftRecordsWrite;
         r.journalAccept = r.journalAccept && g.shiftRecordsAccept;
+        r.reports = r.reports && g.reportsRead;
     } catch (const DbError&) {
-        r.journalEdit = r.journalAccept = false;
+        r.journalEdit = r.journalAccept = r.reports = false;
     }
     TForm45* journal = forms().Form45;
     for (QWidget* w : QList<QWidget*>{journal->Button1, journal->Button2, journal->Button3})

@@ -36,6 +36,7 @@ class TForm42;
 class TForm43;
 class TForm44;
 class TForm45;
+class SummaryReportsWindow;
 
 struct FormRegistry {
     TDataModule6* DataModule6 = nullptr;
@@ -72,6 +73,7 @@ struct FormRegistry {
     TForm43* Form43 = nullptr;
     TForm44* Form44 = nullptr;
     TForm45* Form45 = nullptr;
+    SummaryReportsWindow* summaryReports = nullptr;
 };
 
 inline FormRegistry& forms()
