@@ -7,6 +7,7 @@
 #include "production/shift_record_queries.h"
 #include "production/timesheet_month.h"
 #include "refbooks/item_picker.h"
+#include "reports/report_queries.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -147,6 +148,20 @@ void BM_ItemsList(benchmark::State& state)
     openWindow(state, {{dm().inventory_items.sql(), {}}});
 }
 
+// A summary report over the last month, and over the whole year of records, of every
+// department: the window's own statement with the parameters it binds.
+void openReport(benchmark::State& state, const char* sql, int days)
+{
+    const QDate to = QDate::currentDate();
+    openWindow(state, {{QString::fromUtf8(sql), {{"date_from", to.addDays(-days)}, {"date_to", to}, {"id_department", 0}}}});
+}
+void BM_ReportPayMonth(benchmark::State& state) { openReport(state, report_queries::kPay, 31); }
+void BM_ReportPayYear(benchmark::State& state) { openReport(state, report_queries::kPay, 366); }
+void BM_ReportOutputMonth(benchmark::State& state) { openReport(state, report_queries::kOutput, 31); }
+void BM_ReportOutputYear(benchmark::State& state) { openReport(state, report_queries::kOutput, 366); }
+void BM_ReportConsumptionMonth(benchmark::State& state) { openReport(state, report_queries::kConsumption, 31); }
+void BM_ReportConsumptionYear(benchmark::State& state) { openReport(state, report_queries::kConsumption, 366); }
+
 // The floor of a whole-table list: the same statement through PQexecParams into a PGresult.
 void rawLibpq(benchmark::State& state, const QString& statement)
 {
@@ -189,6 +204,12 @@ const Target kTargets[] = {
     {"BM_Personnel", 100},
     {"BM_Requests", 100},
     {"BM_ReferenceBooks", 100},
+    {"BM_ReportPayMonth", 300},
+    {"BM_ReportPayYear", 300},
+    {"BM_ReportOutputMonth", 300},
+    {"BM_ReportOutputYear", 300},
+    {"BM_ReportConsumptionMonth", 300},
+    {"BM_ReportConsumptionYear", 300},
     {"BM_Stock", 0, "BM_StockRawLibpq", 1.15},
     {"BM_ItemsList", 0, "BM_ItemsListRawLibpq", 1.15},
 };
@@ -250,6 +271,12 @@ BENCHMARK(BM_TechProcesses)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Personnel)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Requests)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReferenceBooks)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ReportPayMonth)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReportPayYear)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReportOutputMonth)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReportOutputYear)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReportConsumptionMonth)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReportConsumptionYear)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Stock)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StockRawLibpq)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ItemsList)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -18,6 +18,7 @@
 #include "refbooks/position_list.h"
 #include "refbooks/role_admin_list.h"
 #include "refbooks/role_list.h"
+#include "reports/summary_reports_window.h"
 #include "requests/request_list.h"
 #include "technology/tech_process_list.h"
 #include "warehouse/stock_list.h"
@@ -170,8 +171,9 @@ void TForm1::buildMenu()
     on(N18, [] { showModal(forms().Form45); });
     on(changeHistoryItem, [] { showModal(forms().ChangeHistory); });
     on(N11, [] { showModal(forms().Timesheet); });
+    on(N10, [] { showModal(forms().summaryReports); });
     on(N5, [this] { close(); });
-    // "Сводные отчеты" and "Импорт" have no action.
+    // "Импорт" has no action.
 }
 
 void TForm1::showWith(QDialog* window, Query& dataset, const QString& sort)

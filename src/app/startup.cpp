@@ -25,6 +25,7 @@
 #include "refbooks/role_admin_list.h"
 #include "refbooks/role_list.h"
 #include "refbooks/worker_editor.h"
+#include "reports/summary_reports_window.h"
 #include "requests/request_editor.h"
 #include "requests/request_line_editor.h"
 #include "requests/request_list.h"
@@ -87,5 +88,6 @@ bool createWindows(const DeploymentSettings& settings, const QString& server, co
     f.ChangeHistory = new ChangeHistoryWindow;
     f.Timesheet = new TimesheetWindow;
     f.Form38->Button2->setVisible(settings.showReceiptLineChange);
+    f.summaryReports = new SummaryReportsWindow;
     return true;
 }

@@ -195,12 +195,7 @@ void TForm23::applyRights(const QString& userName)
     } catch (const DbError&) {
         granted = GrantedRights::none();
     }
-    r.journalEdit = r.journalEdit
-                    && granted.allows(QStringLiteral("accounts_dep.smena"),
-                                      GrantedRights::Insert | GrantedRights::Update | GrantedRights::Delete);
-    r.journalAccept = r.journalAccept
-                      && granted.allows(QStringLiteral("accounts_dep.smena__accept_row_hwo"), GrantedRights::Execute);
-    r.changeHistory = r.changeHistory && granted.allows(QStringLiteral("erp_audit.change_log"), GrantedRights::Select);
+    r = withGrants(r, granted);
     TForm45* journal = forms().Form45;
     for (QWidget* w : QList<QWidget*>{journal->Button1, journal->Button2, journal->Button3})
         w->setEnabled(r.journalEdit);

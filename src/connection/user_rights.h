@@ -12,4 +12,10 @@ struct UserRights {
     bool changeHistory = false;     // menu "Администрирование": the change log
 };
 
+class GrantedRights;
+
 UserRights rightsFor(const QString& userName);
+
+// The rights of the table above with the server's grants on top: what the server would refuse
+// is not offered.
+UserRights withGrants(UserRights rights, const GrantedRights& granted);

@@ -27,12 +27,13 @@ int ExcelWrite(int sheet, int column, int row, const QString& text, int format);
 // Always 1.
 int ExcelVisible(bool visible);
 
+// A new workbook with these sheets in the writer's folder, for exports that write numbers and
+// charts themselves; null (after the error boxes ExcelOpen shows) when none can be made.
+std::unique_ptr<XlsxWorkbook> newWorkbook(const QStringList& sheetNames);
+
+// Writes the workbook and hands it to the desktop as ExcelVisible(true) does.
+void showWorkbook(std::unique_ptr<XlsxWorkbook> workbook);
+
 // Test seam: the folder under which the writer makes its own folder (empty: the system's
 // temporary folder). Returns the previous value; the writer's folder is made again.
 QString setExcelWorkFolderBase(const QString& base);
-
-// For exports that write typed cells and styles themselves: a new workbook in the writer's
-// folder with these sheets, null (after the error boxes) when none can be made.
-std::unique_ptr<XlsxWorkbook> newWorkbook(const QStringList& sheetNames);
-// Writes the workbook and hands it over as ExcelVisible(true) does.
-void showWorkbook(std::unique_ptr<XlsxWorkbook> workbook);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <xlsxwriter.h>
 
 namespace {
@@ -45,6 +46,7 @@ XlsxWorkbook* XlsxWorkbook::create(const QString& path, const QStringList& sheet
             return nullptr;
         }
         result->sheets_.append(sheet);
+        result->sheetNames_.append(name);
     }
     return result;
 }
@@ -152,6 +154,35 @@ void XlsxWorkbook::printA4Landscape(int sheet)
     worksheet_set_landscape(ws);
     worksheet_set_paper(ws, 9);   // A4
     worksheet_fit_to_pages(ws, 1, 0);
+}
+
+QString XlsxWorkbook::insertBarChart(int chartSheet, const BarChart& chart)
+{
+    if (chartSheet < 1 || chartSheet > sheetCount() || chart.dataSheet < 1 || chart.dataSheet > sheetCount())
+        return QStringLiteral("no such sheet");
+    if (!workbook_) return QStringLiteral("the workbook is already saved");
+    // Bars across (one per row of the data) read best with long labels such as names.
+    lxw_chart* made = workbook_add_chart(workbook_, LXW_CHART_BAR);
+    if (!made) return QStringLiteral("no chart");
+    const QByteArray dataSheet = sheetNames_[chart.dataSheet - 1].toUtf8();
+    const auto first = static_cast<lxw_row_t>(chart.firstRow - 1);
+    const auto last = static_cast<lxw_row_t>(std::max(chart.firstRow, chart.lastRow) - 1);
+    const auto labels = static_cast<lxw_col_t>(chart.labelColumn - 1);
+    for (int column : chart.valueColumns) {
+        lxw_chart_series* series = chart_add_series(made, nullptr, nullptr);
+        const auto values = static_cast<lxw_col_t>(column - 1);
+        chart_series_set_categories(series, dataSheet.constData(), first, labels, last, labels);
+        chart_series_set_values(series, dataSheet.constData(), first, values, last, values);
+        chart_series_set_name_range(series, dataSheet.constData(), static_cast<lxw_row_t>(chart.titleRow - 1), values);
+    }
+    if (!chart.title.isEmpty()) chart_title_set_name(made, chart.title.toUtf8().constData());
+    if (chart.valueColumns.size() < 2) chart_legend_set_position(made, LXW_CHART_LEGEND_NONE);
+    // Tall enough that each bar keeps a readable label.
+    lxw_chart_options options{};
+    options.x_scale = 2;
+    options.y_scale = std::max(1.5, std::min(20.0, (chart.lastRow - chart.firstRow + 1) / 8.0));
+    const lxw_error error = worksheet_insert_chart_opt(sheets_[chartSheet - 1], 0, 0, made, &options);
+    return error == LXW_NO_ERROR ? QString() : QString::fromUtf8(lxw_strerror(error));
 }
 
 QString XlsxWorkbook::save()

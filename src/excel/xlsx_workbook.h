@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -54,6 +55,20 @@ public:
     // Printed on A4 landscape, one page wide.
     void printA4Landscape(int sheet);
 
+    // A bar chart on `chartSheet` of the values of `dataSheet`, rows firstRow..lastRow: one
+    // bar per row, labelled by column `labelColumn`, for each of `valueColumns`; each series
+    // is named by its column's cell in row `titleRow`. Columns and rows count from 1.
+    struct BarChart {
+        int dataSheet = 1;
+        int labelColumn = 1;
+        QList<int> valueColumns;
+        int titleRow = 1;
+        int firstRow = 2;
+        int lastRow = 2;
+        QString title;
+    };
+    QString insertBarChart(int chartSheet, const BarChart& chart);
+
     // Writes the file and ends the workbook; returns the library's message on failure.
     QString save();
 
@@ -66,4 +81,5 @@ private:
     QString path_;
     QList<lxw_worksheet*> sheets_;
     QHash<QString, lxw_format*> formats_;   // one per distinct style, owned by the workbook
+    QStringList sheetNames_;
 };

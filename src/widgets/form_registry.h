@@ -40,6 +40,7 @@ class TForm43;
 class TForm44;
 class TForm45;
 class TimesheetWindow;
+class SummaryReportsWindow;
 
 struct FormRegistry {
     TDataModule6* DataModule6 = nullptr;
@@ -78,6 +79,7 @@ struct FormRegistry {
     TForm45* Form45 = nullptr;
     ChangeHistoryWindow* ChangeHistory = nullptr;
     TimesheetWindow* Timesheet = nullptr;
+    SummaryReportsWindow* summaryReports = nullptr;
 
     // What the logged-in user may write, read once after login; the windows offer no more.
     GrantedRights granted;

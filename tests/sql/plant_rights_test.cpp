@@ -3,7 +3,12 @@
 
 #include "sql_test_util.h"
 
+#include "connection/user_rights.h"
+#include "data/granted_rights.h"
 #include "data/transaction.h"
+#include "reports/report_queries.h"
+
+#include <QDate>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +87,31 @@ TEST(PlantRightsTest, EveryLoginMayRunWhatItsGroupMayAndIsRefusedTheRest)
         auto c = logIn(login.name);
         expectRights(*c, login.group);
     }
+}
+
+// The summary reports run under each login's own grants, and the login window's reading of the
+// grants agrees: every group reads them; a role that may not read the consumption may not.
+TEST(PlantRightsTest, EveryLoginReadsTheSummaryReportsAndTheGrantCheckAgrees)
+{
+    const Binds period{{"date_from", QDate(2049, 1, 1)}, {"date_to", QDate(2049, 12, 31)}, {"id_department", 0}};
+    const char* reports[] = {report_queries::kPay, report_queries::kOutput, report_queries::kConsumption};
+    for (const Login& login : kLogins) {
+        SCOPED_TRACE(login.name);
+        auto c = logIn(login.name);
+        for (const char* sql : reports) EXPECT_EQ(errorState(*c, sql, period), "");
+        EXPECT_TRUE(withGrants(UserRights{}, GrantedRights::read(*c)).reports);
+    }
+
+    auto admin = test_db::open();
+    Transaction rolledBack(*admin);
+    exec(*admin, "create role erp_test_no_consumption nologin");
+    exec(*admin, "grant usage on schema accounts_dep, cmn_contractor, cmn_inventory_items, mnf_operation "
+                 "to erp_test_no_consumption");
+    exec(*admin, "grant select on accounts_dep.smena, cmn_contractor.person, mnf_operation.operation "
+                 "to erp_test_no_consumption");
+    exec(*admin, "set local role erp_test_no_consumption");
+    EXPECT_FALSE(withGrants(UserRights{}, GrantedRights::read(*admin)).reports);
+    EXPECT_EQ(errorState(*admin, report_queries::kConsumption, period), "42501");
 }
 
 TEST(PlantRightsTest, ANewLoginBecomesAMasterWithOneGrant)
