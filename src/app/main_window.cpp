@@ -5,6 +5,7 @@
 #include "widgets/form_registry.h"
 #include "connection/data_module.h"
 #include "connection/login_window.h"
+#include "connection/user_rights.h"
 #include "connection/version_guard.h"
 #include "data/scoped_open.h"
 #include "production/production_journal.h"
@@ -52,7 +53,7 @@ QMenu* submenu(QMenuBar* bar, const char* name, const QString& caption)
 }
 }  // namespace
 
-TForm1::TForm1(const DeploymentSettings& settings, QWidget* parent) : Form(parent), settings_(settings)
+TForm1::TForm1(const DeploymentSettings& settings, QWidget* parent) : MainWindowLink(parent), settings_(settings)
 {
     initAppResources();
     setObjectName("TForm1");
@@ -193,4 +194,12 @@ void TForm1::showBrowsing(W* window, Query& dataset, const QString& sort)
         window->Button3->setVisible(true);
     }
     showWith(window, dataset, sort);
+}
+
+void TForm1::applyMenuRights(const UserRights& r)
+{
+    N2->menuAction()->setEnabled(r.refBooks);
+    N11->setEnabled(r.refBooks);
+    N7->menuAction()->setEnabled(r.reports);
+    adminMenu->menuAction()->setVisible(r.changeHistory);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "connection/deployment_settings.h"
-#include "widgets/form.h"
+#include "connection/main_window_link.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,7 +13,7 @@ class Query;
 
 // The main window: the menu frame from which every function opens as a modal window. It
 // carries the build stamp and the 30-second version check.
-class TForm1 : public Form {
+class TForm1 : public MainWindowLink {
     Q_OBJECT
 public:
     explicit TForm1(const DeploymentSettings& settings, QWidget* parent = nullptr);
@@ -21,9 +21,7 @@ public:
     // Creates the data module (opening its connection; throws DbError) and the login window.
     void FormCreate(const QString& serverArgument, const QString& databaseArgument);
     void Timer1Timer();
-
-    int BuildDate = 0;
-    int BuildTime = 0;
+    void applyMenuRights(const UserRights& rights) override;
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* N2 = nullptr;       // Справочники

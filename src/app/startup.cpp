@@ -45,6 +45,7 @@ bool createWindows(const DeploymentSettings& settings, const QString& server, co
     FormRegistry& f = forms();
     installGridExport();
     f.Form1 = new TForm1(settings);
+    f.mainWindow = f.Form1;
     try {
         f.Form1->FormCreate(server, database);
     } catch (const DbError& e) {

@@ -1,10 +1,10 @@
 #include "connection/login_window.h"
 
 #include "widgets/form_registry.h"
-#include "app/main_window.h"
-#include "app/style_file.h"
-#include "app/styles.h"
+#include "widgets/style_file.h"
+#include "widgets/styles.h"
 #include "connection/data_module.h"
+#include "connection/main_window_link.h"
 #include "connection/user_rights.h"
 #include "connection/version_guard.h"
 #include "data/connection_string.h"
@@ -122,7 +122,7 @@ void TForm23::FormActivate()
 {
     runVersionCheck();
     Label3->setText("Сервер: " + serverArgument_ + ", БД: " + databaseArgument_);
-    setWindowTitle(QStringLiteral("Авторизация (build: %1.%2)").arg(forms().Form1->BuildDate).arg(forms().Form1->BuildTime));
+    setWindowTitle(QStringLiteral("Авторизация (build: %1.%2)").arg(forms().mainWindow->BuildDate).arg(forms().mainWindow->BuildTime));
     styleChooserFilling_ = true;
     ComboBox1->setCurrentIndex(ComboBox1->findText(activeStyleName(), Qt::MatchExactly));
     styleChooserFilling_ = false;
@@ -178,7 +178,7 @@ void TForm23::Button1Click()
     hide();
     journal->setWindowTitle("Табель (Сервер: " + serverArgument_ + ", БД: " + databaseArgument_
                             + ", пользователь: " + journal->UserName + ")");
-    showModal(f.Form1);
+    showModal(f.mainWindow);
     // Hidden since step 9, the window may get no close event: the end is requested here.
     close();
     endProgram(0);
@@ -208,11 +208,7 @@ void TForm23::applyRights(const QString& userName)
                                           journal->DBGrid2, journal->DateT})
             w->setEnabled(false);
     }
-    TForm1* main = forms().Form1;
-    main->N2->menuAction()->setEnabled(r.refBooks);
-    main->N11->setEnabled(r.refBooks);
-    main->N7->menuAction()->setEnabled(r.reports);
-    main->adminMenu->menuAction()->setVisible(r.changeHistory);
+    forms().mainWindow->applyMenuRights(r);
 }
 
 void TForm23::Button2Click() { close(); }

@@ -1,10 +1,10 @@
 #include "connection/version_guard.h"
 
 #include "widgets/form_registry.h"
-#include "app/main_window.h"
 #include "connection/build_stamp.h"
 #include "connection/data_module.h"
 #include "connection/login_window.h"
+#include "connection/main_window_link.h"
 #include "connection/version_check.h"
 #include "widgets/dialogs.h"
 #include "widgets/program_end.h"
@@ -50,9 +50,9 @@ void runVersionCheck()
 {
     FormRegistry& f = forms();
     const auto [buildDate, buildTime] = fixedStamp().value_or(std::pair{thisBuildDate(), thisBuildTime()});
-    f.Form1->BuildDate = buildDate;
-    f.Form1->BuildTime = buildTime;
-    const VersionCheckResult result = checkVersion(f.DataModule6->ver, f.Form1->BuildDate, f.Form1->BuildTime);
+    f.mainWindow->BuildDate = buildDate;
+    f.mainWindow->BuildTime = buildTime;
+    const VersionCheckResult result = checkVersion(f.DataModule6->ver, buildDate, buildTime);
     f.DataModule6->DecimalDelim = result.decimalSeparator;
     reportRefusedSeparator(result.refusedSeparator);
     newerBuildVerdict() = result.newerBuildSeen;

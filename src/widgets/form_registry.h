@@ -6,6 +6,7 @@
 // windows reach it through this registry (one reference per window class).
 class TDataModule6;
 class ChangeHistoryWindow;
+class MainWindowLink;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -45,6 +46,7 @@ class SummaryReportsWindow;
 struct FormRegistry {
     TDataModule6* DataModule6 = nullptr;
     TForm1* Form1 = nullptr;
+    MainWindowLink* mainWindow = nullptr;   // Form1 as the windows below the menu see it
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
     TForm4* Form4 = nullptr;

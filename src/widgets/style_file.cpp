@@ -1,4 +1,4 @@
-#include "app/style_file.h"
+#include "widgets/style_file.h"
 
 #include <QDir>
 #include <QFile>

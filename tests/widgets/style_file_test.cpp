@@ -1,6 +1,6 @@
 // The style file at start-up and the style chooser's rewrite.
-#include "app/style_file.h"
-#include "app/styles.h"
+#include "widgets/style_file.h"
+#include "widgets/styles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
