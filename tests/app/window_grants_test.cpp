@@ -241,7 +241,8 @@ TEST_F(WindowGrantsTest, AGrantRevokedAfterLoginIsRefusedWithTheWindowNamed)
     const QString refusal = boxes.shown().at(1).text;
     EXPECT_TRUE(refusal.startsWith("Недостаточно прав")) << refusal.toStdString();
     EXPECT_TRUE(refusal.contains("«Контрагенты»")) << refusal.toStdString();
-    EXPECT_TRUE(refusal.contains("jur_person")) << "the server's text stays as detail: " << refusal.toStdString();
+    EXPECT_TRUE(boxes.shown().at(1).detail.contains("jur_person"))
+        << "the server's text stays as detail: " << boxes.shown().at(1).detail.toStdString();
 
     app_fixture::endLogin();
     db->execSimple("drop role erp_test_revoked_login");

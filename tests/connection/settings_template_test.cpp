@@ -95,7 +95,6 @@ TEST(DeploymentSettings, SeveralServersReadAsOneListWithOrWithoutQuotes)
 TEST(DeploymentSettingsTls, SslmodeTakesLibpqsValuesAndRefusesAnyOther)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("erp-client.ini");
     struct Case {
         const char* line;
         const char* mode;
@@ -106,12 +105,16 @@ TEST(DeploymentSettingsTls, SslmodeTakesLibpqsValuesAndRefusesAnyOther)
         {"sslmode=Require", "Require", true},          {"sslmode=on", "on", true},
         {"sslmode=", "", true},
     };
+    int fileNumber = 0;
     for (const Case& c : cases) {
-        QFile f(path);
+        // A file of its own per case: QSettings keeps a file it read while its size and time
+        // look unchanged, and two cases' lines are the same length.
+        const QString casePath = dir.filePath(QStringLiteral("erp-client-%1.ini").arg(++fileNumber));
+        QFile f(casePath);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("[connection]\nsslrootcert=/etc/erp/root.crt\n") + c.line + "\n");
         f.close();
-        const DeploymentSettings s = DeploymentSettings::load(path);
+        const DeploymentSettings s = DeploymentSettings::load(casePath);
         EXPECT_EQ(s.tls.mode, c.mode) << c.line;
         EXPECT_EQ(s.tls.rootCert, "/etc/erp/root.crt") << c.line;
         EXPECT_EQ(!s.refusal.isEmpty(), c.refused) << c.line;
