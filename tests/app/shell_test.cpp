@@ -360,7 +360,8 @@ TEST(ShellStartUp, ADataModuleThatCannotConnectStopsTheStart)
         window.FormCreate(QString(), QString());
         FAIL() << "expected the connection to fail";
     } catch (const DbError& e) {
-        EXPECT_TRUE(e.message().contains("password authentication failed")) << e.message().toStdString();
+        // The refusal names the login in whatever language the server speaks, never the password.
+        EXPECT_TRUE(e.message().contains(bad.serviceUser)) << e.message().toStdString();
         EXPECT_FALSE(e.message().contains("wrong"));
     }
     EXPECT_EQ(forms().DataModule6, before);

@@ -321,7 +321,8 @@ TEST_F(QueryTest, WrongPasswordFailsWithoutShowingThePassword)
         FAIL() << "expected an error";
     } catch (const DbError& e) {
         EXPECT_FALSE(e.message().contains("Wr0ngSecret"));
-        EXPECT_TRUE(e.message().contains("password authentication failed")) << e.message().toStdString();
+        // The refusal names the login in whatever language the server speaks.
+        EXPECT_TRUE(e.message().contains("erp_admin")) << e.message().toStdString();
     }
     EXPECT_FALSE(c.isOpen());
 }
