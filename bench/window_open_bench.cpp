@@ -195,6 +195,7 @@ struct Target {
 const Target kTargets[] = {
     {"BM_ShiftRecordEditorNewRecord", 150},
     {"BM_MaterialRemainders", 100},
+    {"BM_Timesheet", 100},
     {"BM_ReceiptOrders", 30},
     {"BM_ReceiptOrdersRawLibpq", 0, nullptr, 0, "floor: raw libpq of the same"},
     {"BM_ItemPickerProducts", 100},
