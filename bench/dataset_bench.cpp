@@ -114,6 +114,26 @@ void BM_FilterFirstLetter(benchmark::State& state)
     state.counters["shown"] = shown;
 }
 
+// The first keystroke in a list just opened: the column's prefix index is built by it.
+void BM_FilterFirstLetterAfterOpen(benchmark::State& state)
+{
+    int shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto q = std::make_unique<Query>(&connection());
+        q->setSql(kItemsSql);
+        q->open();
+        q->setFiltered(true);
+        state.ResumeTiming();
+        q->setFilter("marka like 'к%'");
+        shown = q->recordCount();
+        state.PauseTiming();
+        q.reset();
+        state.ResumeTiming();
+    }
+    state.counters["shown"] = shown;
+}
+
 // A three-letter prefix set at once (pasted, or typed after the box was cleared).
 void BM_FilterThreeLettersAtOnce(benchmark::State& state)
 {
@@ -150,6 +170,7 @@ BENCHMARK(BM_OpenItemsRawLibpq)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenItemsQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SortItemsByText)->Unit(benchmark::kMillisecond)->Iterations(3)->DenseRange(0, 2);
 BENCHMARK(BM_FilterFirstLetter)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FilterFirstLetterAfterOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FilterThreeLettersAtOnce)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FilterThirdLetterTyped)->Unit(benchmark::kMillisecond)->Iterations(10);
 

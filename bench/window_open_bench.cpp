@@ -112,14 +112,19 @@ void BM_Journal(benchmark::State& state)
     openWindow(state, shifts);
 }
 
-// The time-sheet of the current month, all shifts: the sheet's rows and the month's records.
+// The time-sheet of a whole month of the data, all shifts: the sheet's rows and the month's
+// records. The month before that of the newest record is complete whatever day the data were
+// loaded or the benchmark runs (on the first of a month the current one has no records yet).
 void BM_Timesheet(benchmark::State& state)
 {
-    state.SetLabel("target <= 100 ms");
-    const QDate today = QDate::currentDate();
+    Query newest(&dm().ADO_DB);
+    newest.setSql("select max(data) as newest from accounts_dep.smena");
+    newest.open();
+    const QDate month = newest.field("newest").asDate().addMonths(-1);
     qsizetype workers = 0;
-    for (auto _ : state) workers = readTimesheetMonth(dm().ADO_DB, today.year(), today.month(), 0).workers.size();
-    state.counters["workers"] = double(workers);
+    for (auto _ : state) workers = readTimesheetMonth(dm().ADO_DB, month.year(), month.month(), 0).workers.size();
+    // The sheet has one row per worker.
+    state.counters["rows"] = double(workers);
 }
 
 void BM_TechProcesses(benchmark::State& state)

@@ -7,6 +7,7 @@
 char32_t foldCase(char32_t c)
 {
     if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    if (c >= 0x430 && c <= 0x45F) return c;   // Cyrillic lower case, the common case
     if (c >= 0x410 && c <= 0x42F) return c + 0x20;
     if (c >= 0x400 && c <= 0x40F) return c + 0x50;
     if (c <= 0xFFFF) return QChar::toLower(c);

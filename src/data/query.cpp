@@ -47,13 +47,7 @@ void Query::open()
     types_.resize(columns);
     prefixIndexes_.clear();
     prefixIndexes_.resize(columns);
-    for (int c = 0; c < columns; ++c) {
-        types_[c] = fieldTypeOf(PQftype(result_, c), PQfmod(result_, c));
-        // Lists are filtered by what the user types into a text column: index those at once,
-        // so that even the first keystroke on a large list reads only the index.
-        if (types_[c] == FieldType::Text || types_[c] == FieldType::Other)
-            prefixIndexes_[c] = std::make_unique<PrefixIndex>(result_, c);
-    }
+    for (int c = 0; c < columns; ++c) types_[c] = fieldTypeOf(PQftype(result_, c), PQfmod(result_, c));
 
     // A fresh read starts in the server's order; the filter stays.
     sort_.clear();
@@ -121,7 +115,13 @@ FieldType Query::fieldType(int column) const { return types_.at(column); }
 
 const PrefixIndex* Query::prefixIndex(int column) const
 {
-    return column >= 0 && column < int(prefixIndexes_.size()) ? prefixIndexes_[column].get() : nullptr;
+    if (column < 0 || column >= int(prefixIndexes_.size())) return nullptr;
+    // Built on the column's first prefix filter: most columns of most lists are never
+    // filtered, and an open should cost no more than the rows it reads.
+    auto& index = prefixIndexes_[column];
+    if (!index && (types_[column] == FieldType::Text || types_[column] == FieldType::Other))
+        index = std::make_unique<PrefixIndex>(result_, column);
+    return index.get();
 }
 
 Field Query::field(int column) const

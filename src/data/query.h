@@ -87,7 +87,8 @@ public:
     bool filtered() const { return filtered_; }
 
     const pg_result* result() const { return result_; }
-    // Folded text prefixes of a text column, for prefix filters; null for other columns.
+    // Folded text prefixes of a text column, for prefix filters (built on the first call);
+    // null for other columns.
     const PrefixIndex* prefixIndex(int column) const;
     int physicalRowCount() const;
 
@@ -118,7 +119,8 @@ private:
     QString filter_;
     bool filtered_ = false;
     std::unique_ptr<FilterExpr> compiledFilter_;
-    std::vector<std::unique_ptr<PrefixIndex>> prefixIndexes_;  // per column, text columns only
+    // Per column, text columns only, each built when first asked for.
+    mutable std::vector<std::unique_ptr<PrefixIndex>> prefixIndexes_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Query::LocateOptions)
