@@ -80,11 +80,12 @@ PrefixIndex::PrefixIndex(const pg_result* result, int column)
     keys_.resize(rows);
     info_.resize(rows);
     for (int r = 0; r < rows; ++r) {
-        if (PQgetisnull(result, r, column)) {
+        auto p = reinterpret_cast<const unsigned char*>(PQgetvalue(result, r, column));
+        // A null reads as an empty text: only those need the second look.
+        if (*p == 0 && PQgetisnull(result, r, column)) {
             info_[r] = kNull;
             continue;
         }
-        auto p = reinterpret_cast<const unsigned char*>(PQgetvalue(result, r, column));
         uint64_t key = 0;
         int stored = 0;
         bool complete = false;
