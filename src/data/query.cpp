@@ -14,6 +14,7 @@ Query::Query(Connection* connection, QObject* parent) : QObject(parent), connect
 
 Query::~Query()
 {
+    stopIndexing();
     if (result_) PQclear(result_);
 }
 
@@ -47,7 +48,12 @@ void Query::open()
     types_.resize(columns);
     prefixIndexes_.clear();
     prefixIndexes_.resize(columns);
-    for (int c = 0; c < columns; ++c) types_[c] = fieldTypeOf(PQftype(result_, c), PQfmod(result_, c));
+    std::vector<int> textColumns;
+    for (int c = 0; c < columns; ++c) {
+        types_[c] = fieldTypeOf(PQftype(result_, c), PQfmod(result_, c));
+        if (types_[c] == FieldType::Text || types_[c] == FieldType::Other) textColumns.push_back(c);
+    }
+    startIndexing(std::move(textColumns));
 
     // A fresh read starts in the server's order; the filter stays.
     sort_.clear();
@@ -68,6 +74,7 @@ void Query::open()
 void Query::close()
 {
     if (!result_) return;
+    stopIndexing();
     PQclear(result_);
     result_ = nullptr;
     types_.clear();
@@ -113,15 +120,38 @@ int Query::fieldIndex(const QString& name) const
 
 FieldType Query::fieldType(int column) const { return types_.at(column); }
 
+// Lists are filtered by what the user types into a text column. Visiting every string of a
+// large result costs tens of milliseconds per column, too much for the open (the list waits
+// for it) and for the first keystroke alike: a worker indexes the text columns while the list
+// is shown, reading the result only, and a filter waits for it in the rare case it is first.
+void Query::startIndexing(std::vector<int> textColumns)
+{
+    if (textColumns.empty() || PQntuples(result_) == 0) return;
+    indexer_ = std::thread([this, textColumns = std::move(textColumns)] {
+        for (int c : textColumns) {
+            if (stopIndexing_.load(std::memory_order_relaxed)) return;
+            prefixIndexes_[c] = std::make_unique<PrefixIndex>(result_, c);
+        }
+    });
+}
+
+void Query::finishIndexing() const
+{
+    if (indexer_.joinable()) indexer_.join();
+}
+
+void Query::stopIndexing()
+{
+    stopIndexing_ = true;
+    finishIndexing();
+    stopIndexing_ = false;
+}
+
 const PrefixIndex* Query::prefixIndex(int column) const
 {
     if (column < 0 || column >= int(prefixIndexes_.size())) return nullptr;
-    // Built on the column's first prefix filter: most columns of most lists are never
-    // filtered, and an open should cost no more than the rows it reads.
-    auto& index = prefixIndexes_[column];
-    if (!index && (types_[column] == FieldType::Text || types_[column] == FieldType::Other))
-        index = std::make_unique<PrefixIndex>(result_, column);
-    return index.get();
+    finishIndexing();
+    return prefixIndexes_[column].get();
 }
 
 Field Query::field(int column) const

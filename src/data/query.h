@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class Connection;
@@ -87,7 +89,7 @@ public:
     bool filtered() const { return filtered_; }
 
     const pg_result* result() const { return result_; }
-    // Folded text prefixes of a text column, for prefix filters (built on the first call);
+    // Folded text prefixes of a text column, for prefix filters (waits for the indexer);
     // null for other columns.
     const PrefixIndex* prefixIndex(int column) const;
     int physicalRowCount() const;
@@ -103,6 +105,9 @@ private:
     void setCurrent(int index, bool force = false);
     void restoreCurrent(int physicalRow);
     bool refinesFilter(const QString& newFilter) const;
+    void startIndexing(std::vector<int> textColumns);
+    void finishIndexing() const;
+    void stopIndexing();
 
     Connection* connection_ = nullptr;
     QString sql_;
@@ -119,8 +124,10 @@ private:
     QString filter_;
     bool filtered_ = false;
     std::unique_ptr<FilterExpr> compiledFilter_;
-    // Per column, text columns only, each built when first asked for.
-    mutable std::vector<std::unique_ptr<PrefixIndex>> prefixIndexes_;
+    // Per column, text columns only, written by the indexer until it is joined.
+    std::vector<std::unique_ptr<PrefixIndex>> prefixIndexes_;
+    mutable std::thread indexer_;
+    std::atomic<bool> stopIndexing_{false};
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Query::LocateOptions)
