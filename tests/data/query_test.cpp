@@ -265,6 +265,26 @@ TEST_F(QueryTest, NarrowingAPrefixGivesTheSameRowsAsAFreshFilter)
     EXPECT_EQ(column(*q, "id"), column(*fresh, "id"));
 }
 
+// The text columns are indexed after the open, while the list is shown: a re-read, a close,
+// a drop or a filter at once after the open must neither read a cleared result nor miss rows.
+TEST_F(QueryTest, ListReReadClosedOrFilteredWhileItsTextIsIndexed)
+{
+    const QString sql = "select g as id, 'к' || g as s, md5(g::text) as h from generate_series(1, 200000) g";
+    for (int round = 0; round < 3; ++round) {
+        auto dropped = open(sql);   // destroyed at once at the end of the round
+        auto q = open(sql);
+        q->refresh();
+        q->close();
+        q->open();
+        q->setFiltered(true);
+        q->setFilter("s like 'к1%'");
+        EXPECT_EQ(q->recordCount(), 111111);   // 1, 10-19, 100-199, ..., 100000-199999
+        q->setFilter("h like 'ab%'");
+        auto count = open("select count(*) as n from generate_series(1, 200000) g where md5(g::text) like 'ab%'");
+        EXPECT_EQ(q->recordCount(), count->field("n").asInt());
+    }
+}
+
 TEST_F(QueryTest, BadFilterRaisesAndLeavesTheListAsItWas)
 {
     auto q = open(kPeople);
