@@ -40,8 +40,6 @@ public:
     void open();   // throws DbError; a failed open leaves the connection closed
     void close();
     bool isOpen() const;
-    // A statement is running (its wait may be showing).
-    bool isBusy() const { return busy_; }
 
     // Executes SQL with positional parameters ($1...). Values are text (nullptr = NULL);
     // types are OIDs (0 lets the server infer the type from the context).

@@ -61,5 +61,4 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
-    void handOverToOperations();
 };
