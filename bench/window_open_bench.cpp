@@ -65,13 +65,19 @@ void openWindow(benchmark::State& state, const std::vector<Opened>& queries)
     state.counters["rows"] = double(rows);
 }
 
-void BM_ShiftRecordEditorNewRecord(benchmark::State& state)
+// A new record reads the lists of the mode set in "Режим работы:" (the other mode's when the
+// user switches), and the empty list of materials used.
+void BM_ShiftRecordEditorNewRecordByRequisition(benchmark::State& state)
+{
+    namespace q = shift_record_queries;
+    openWindow(state, {{q::kRequisitions, {}}, {q::kRequisitionLines, {}}, {q::kMaterialsUsed, {{"id_smena", -1}}}});
+}
+
+void BM_ShiftRecordEditorNewRecordByProduct(benchmark::State& state)
 {
     namespace q = shift_record_queries;
     openWindow(state,
-               {{q::kRequisitions, {}},
-                {q::kRequisitionLines, {}},
-                {q::kGoodsAskedFor, {}},
+               {{q::kGoodsAskedFor, {}},
                 {q::kLinesOfGoods, {{"id_gds", 0}, {"id_gds_color", 0}}},
                 {q::kMaterialsUsed, {{"id_smena", -1}}}});
 }
@@ -186,6 +192,9 @@ void BM_ItemsListRawLibpq(benchmark::State& state) { rawLibpq(state, dm().invent
 void BM_StockRawLibpq(benchmark::State& state) { rawLibpq(state, dm().stock.sql()); }
 // The receipt orders' floor: what of their time is the server and the transfer.
 void BM_ReceiptOrdersRawLibpq(benchmark::State& state) { rawLibpq(state, dm().stock_in.sql()); }
+// A picker lists a whole kind: at a million items a hundred thousand products, 700,000 materials.
+void BM_ItemPickerProductsRawLibpq(benchmark::State& state) { rawLibpq(state, itemsOfKindSql(ItemKind::Product)); }
+void BM_ItemPickerMaterialsRawLibpq(benchmark::State& state) { rawLibpq(state, itemsOfKindSql(ItemKind::Material)); }
 
 // What each window is held to: at most `ms`, or at most `ratio` times the run of `floor`;
 // with neither, `note` says what bounds it.
@@ -198,13 +207,14 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"BM_ShiftRecordEditorNewRecord", 150},
+    {"BM_ShiftRecordEditorNewRecordByRequisition", 150},
+    {"BM_ShiftRecordEditorNewRecordByProduct", 150},
     {"BM_MaterialRemainders", 100},
     {"BM_Timesheet", 100},
     {"BM_ReceiptOrders", 30},
     {"BM_ReceiptOrdersRawLibpq", 0, nullptr, 0, "floor: raw libpq of the same"},
-    {"BM_ItemPickerProducts", 100},
-    {"BM_ItemPickerMaterials", 0, nullptr, 0, "whole kind; the transfer"},
+    {"BM_ItemPickerProducts", 0, "BM_ItemPickerProductsRawLibpq", 1.15},
+    {"BM_ItemPickerMaterials", 0, "BM_ItemPickerMaterialsRawLibpq", 1.15},
     {"BM_Journal", 100},
     {"BM_TechProcesses", 100},
     {"BM_Personnel", 100},
@@ -237,7 +247,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-32s %10s %10s  %-30s %s\n", "window", "ms", "rows", "target", "met");
+        std::printf("\n%-40s %10s %10s  %-30s %s\n", "window", "ms", "rows", "target", "met");
         for (const Target& t : kTargets) {
             const auto found = measured_.find(t.window);
             if (found == measured_.end()) continue;
@@ -255,7 +265,7 @@ public:
             } else {
                 std::snprintf(target, sizeof target, "%s", t.note);
             }
-            std::printf("%-32s %10.1f %10.0f  %-30s %s\n", t.window + 3, ms, rows, target, met ? "yes" : "NO");
+            std::printf("%-40s %10.1f %10.0f  %-30s %s\n", t.window + 3, ms, rows, target, met ? "yes" : "NO");
         }
     }
 
@@ -265,12 +275,15 @@ private:
 
 }  // namespace
 
-BENCHMARK(BM_ShiftRecordEditorNewRecord)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ShiftRecordEditorNewRecordByRequisition)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ShiftRecordEditorNewRecordByProduct)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_MaterialRemainders)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReceiptOrders)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ReceiptOrdersRawLibpq)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ItemPickerProducts)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ItemPickerProductsRawLibpq)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ItemPickerMaterials)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ItemPickerMaterialsRawLibpq)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Journal)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Timesheet)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TechProcesses)->Unit(benchmark::kMillisecond)->Iterations(10);

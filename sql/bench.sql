@@ -193,4 +193,6 @@ SELECT erp_audit.set_logging(true);
 
 COMMIT;
 
-ANALYZE;
+-- As autovacuum would leave the tables after the load: statistics, and the visibility map that
+-- lets an index carrying a list's columns answer without visiting the table.
+VACUUM ANALYZE;

@@ -205,9 +205,12 @@ ALTER SEQUENCE cmn_inventory_items.inventory_items_id_seq OWNED BY cmn_inventory
 COMMENT ON TABLE cmn_inventory_items.inventory_items IS 'Items: products (kind 0), semi-finished products (1), materials (2)';
 CREATE INDEX inventory_items_marka_idx ON cmn_inventory_items.inventory_items (marka);
 CREATE INDEX inventory_items_id_nom_idx ON cmn_inventory_items.inventory_items (id_nom);
--- The item pickers list one kind by mark: read in order from here, without a sort. Lookups by
--- kind alone (the kinds' foreign key) use it too, so the kind has no index of its own.
-CREATE INDEX inventory_items_type_marka_idx ON cmn_inventory_items.inventory_items (id_type, marka);
+-- The item pickers list one kind by mark: read in order from here, without a sort, and with the
+-- picker's other columns carried, without a visit to the table per item (at a million items a
+-- kind's hundred thousand random visits cost more than a sort on disk). Lookups by kind alone
+-- (the kinds' foreign key) use it too, so the kind has no index of its own.
+CREATE INDEX inventory_items_type_marka_idx ON cmn_inventory_items.inventory_items (id_type, marka)
+    INCLUDE (massa, id, id_nom);
 -- The kind is joined to the numeric key of the kinds; statistics on the cast keep the
 -- planner's row estimates of the items list right.
 CREATE STATISTICS cmn_inventory_items.inventory_items_type_stat ON (id_type::numeric)
@@ -806,7 +809,11 @@ CREATE VIEW accounts_dep.v_mnf_requisition AS
     SELECT doc.id::numeric(15,0) AS id,
            format('Заявка № %s от %s', doc.s_number, to_char(doc.d_date, 'dd.mm.yyyy'))::text AS s_caption
     FROM mnf_doc.doc doc
-    WHERE EXISTS (SELECT 1 FROM mnf_doc.v_doc_item_state st WHERE st.id_doc = doc.id AND st.f_qty_rest > 0);
+    -- A line with something still to make, read without the names v_doc_item_state joins: the
+    -- keys make sure every line has its requisition and goods.
+    WHERE EXISTS (SELECT 1 FROM mnf_doc.doc_item di
+                  LEFT JOIN mnf_doc.doc_item_made_qty made ON made.id_doc_item = di.id
+                  WHERE di.id_doc = doc.id AND di.f_qty > coalesce(made.f_qty_made, 0));
 COMMENT ON VIEW accounts_dep.v_mnf_requisition IS 'Open requisitions (a line still has something to make), captioned by number and date';
 
 CREATE VIEW accounts_dep.v_mnf_requisition_item AS
@@ -818,19 +825,35 @@ CREATE VIEW accounts_dep.v_mnf_requisition_item AS
     FROM mnf_doc.v_doc_item_state st;
 COMMENT ON VIEW accounts_dep.v_mnf_requisition_item IS 'Requisition lines with the quantity still to make in f_qty';
 
+-- The open lines are summed per goods and colour first and named after: one name lookup per
+-- row shown instead of one per line. The figures are those of v_doc_item_state (rest = ordered
+-- less made where that is positive); the colour is named only where a line names one.
 CREATE VIEW accounts_dep.v_mnf_req_gds AS
-    SELECT st.id_gds::numeric(15,0) AS id_gds,
-           (min(st.s_gds) || CASE WHEN st.id_gds_color = 0 THEN '' ELSE ', ' || min(st.s_color) END)::text AS s_caption,
-           sum(st.f_qty)::numeric AS f_qty_mnf,
-           sum(st.f_qty_rest)::numeric AS f_qty_need,
-           min(st.s_gds)::text AS s_gds_hl,
-           st.id_gds_color::numeric(15,0) AS id_gds_color,
-           coalesce(min(st.s_color), '')::text AS s_gds_color_hl,
-           sum(st.f_qty_made)::numeric AS f_qty_smena,
-           coalesce(min(st.s_msm), '')::text AS s_msm_ident
-    FROM mnf_doc.v_doc_item_state st
-    WHERE st.f_qty_rest > 0
-    GROUP BY st.id_gds, st.id_gds_color;
+    WITH open_goods AS (
+        SELECT di.id_gds, coalesce(di.id_gds_color, 0)::numeric(15,0) AS id_gds_color,
+               max(di.id_gds_color) AS id_color_named,
+               sum(di.f_qty) AS f_qty_mnf,
+               sum(di.f_qty - coalesce(made.f_qty_made, 0)) AS f_qty_need,
+               sum(coalesce(made.f_qty_made, 0)) AS f_qty_smena,
+               min(m.s_identification) AS s_msm
+        FROM mnf_doc.doc_item di
+        LEFT JOIN mnf_doc.doc_item_made_qty made ON made.id_doc_item = di.id
+        LEFT JOIN cmn_msm.msm m ON m.id = di.id_msm
+        WHERE di.f_qty > coalesce(made.f_qty_made, 0)
+        GROUP BY di.id_gds, coalesce(di.id_gds_color, 0)
+    )
+    SELECT o.id_gds::numeric(15,0) AS id_gds,
+           (g.s_caption || CASE WHEN o.id_gds_color = 0 THEN '' ELSE ', ' || c.s_caption END)::text AS s_caption,
+           o.f_qty_mnf::numeric AS f_qty_mnf,
+           o.f_qty_need::numeric AS f_qty_need,
+           g.s_caption::text AS s_gds_hl,
+           o.id_gds_color::numeric(15,0) AS id_gds_color,
+           coalesce(c.s_caption, '')::text AS s_gds_color_hl,
+           o.f_qty_smena::numeric AS f_qty_smena,
+           coalesce(o.s_msm, '')::text AS s_msm_ident
+    FROM open_goods o
+    JOIN cmn_gds_and_srv.gds_and_srv g ON g.id = o.id_gds
+    LEFT JOIN cmn_gds_and_srv.gds_and_srv c ON c.id = o.id_color_named;
 COMMENT ON VIEW accounts_dep.v_mnf_req_gds IS 'Goods asked for by open requisition lines, one row per goods and colour: ordered, made, still needed';
 
 CREATE VIEW accounts_dep.v_cmn_gds_in AS

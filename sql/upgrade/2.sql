@@ -5,7 +5,8 @@
 -- time-sheet cells are summed under the month row's lock; every change of a plant table is
 -- recorded in the change log; a line's made quantity has one
 -- definition.
-CREATE INDEX inventory_items_type_marka_idx ON cmn_inventory_items.inventory_items (id_type, marka);
+CREATE INDEX inventory_items_type_marka_idx ON cmn_inventory_items.inventory_items (id_type, marka)
+    INCLUDE (massa, id, id_nom);
 
 CREATE INDEX spec_in_gds_line_idx ON stk_stocks.spec_in (id_gds, id);
 
@@ -236,6 +237,43 @@ CREATE OR REPLACE VIEW mnf_doc.v_doc_item_state AS
     LEFT JOIN cmn_gds_and_srv.gds_and_srv c ON c.id = di.id_gds_color
     LEFT JOIN cmn_msm.msm m ON m.id = di.id_msm
     LEFT JOIN mnf_doc.doc_item_made_qty made ON made.id_doc_item = di.id;
+
+CREATE OR REPLACE VIEW accounts_dep.v_mnf_requisition AS
+    SELECT doc.id::numeric(15,0) AS id,
+           format('Заявка № %s от %s', doc.s_number, to_char(doc.d_date, 'dd.mm.yyyy'))::text AS s_caption
+    FROM mnf_doc.doc doc
+    -- A line with something still to make, read without the names v_doc_item_state joins: the
+    -- keys make sure every line has its requisition and goods.
+    WHERE EXISTS (SELECT 1 FROM mnf_doc.doc_item di
+                  LEFT JOIN mnf_doc.doc_item_made_qty made ON made.id_doc_item = di.id
+                  WHERE di.id_doc = doc.id AND di.f_qty > coalesce(made.f_qty_made, 0));
+
+CREATE OR REPLACE VIEW accounts_dep.v_mnf_req_gds AS
+    WITH open_goods AS (
+        SELECT di.id_gds, coalesce(di.id_gds_color, 0)::numeric(15,0) AS id_gds_color,
+               max(di.id_gds_color) AS id_color_named,
+               sum(di.f_qty) AS f_qty_mnf,
+               sum(di.f_qty - coalesce(made.f_qty_made, 0)) AS f_qty_need,
+               sum(coalesce(made.f_qty_made, 0)) AS f_qty_smena,
+               min(m.s_identification) AS s_msm
+        FROM mnf_doc.doc_item di
+        LEFT JOIN mnf_doc.doc_item_made_qty made ON made.id_doc_item = di.id
+        LEFT JOIN cmn_msm.msm m ON m.id = di.id_msm
+        WHERE di.f_qty > coalesce(made.f_qty_made, 0)
+        GROUP BY di.id_gds, coalesce(di.id_gds_color, 0)
+    )
+    SELECT o.id_gds::numeric(15,0) AS id_gds,
+           (g.s_caption || CASE WHEN o.id_gds_color = 0 THEN '' ELSE ', ' || c.s_caption END)::text AS s_caption,
+           o.f_qty_mnf::numeric AS f_qty_mnf,
+           o.f_qty_need::numeric AS f_qty_need,
+           g.s_caption::text AS s_gds_hl,
+           o.id_gds_color::numeric(15,0) AS id_gds_color,
+           coalesce(c.s_caption, '')::text AS s_gds_color_hl,
+           o.f_qty_smena::numeric AS f_qty_smena,
+           coalesce(o.s_msm, '')::text AS s_msm_ident
+    FROM open_goods o
+    JOIN cmn_gds_and_srv.gds_and_srv g ON g.id = o.id_gds
+    LEFT JOIN cmn_gds_and_srv.gds_and_srv c ON c.id = o.id_color_named;
 
 CREATE OR REPLACE FUNCTION accounts_dep.smena_gds_use__check_stock() RETURNS trigger
 LANGUAGE plpgsql AS $$

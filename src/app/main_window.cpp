@@ -196,8 +196,29 @@ void TForm1::showBrowsing(W* window, Query& dataset, const QString& sort)
     showWith(window, dataset, sort);
 }
 
-void TForm1::applyMenuRights(const UserRights& r)
+void TForm1::beginSession(const QString& userName, const QString& password, const QString& caption)
 {
+    TForm45* journal = forms().Form45;
+    journal->CurrentShift = 1;
+    journal->UserName = userName;
+    journal->UserPassword = password;
+    journal->setWindowTitle(caption);
+}
+
+void TForm1::applyRights(const UserRights& r)
+{
+    TForm45* journal = forms().Form45;
+    for (QWidget* w : QList<QWidget*>{journal->Button1, journal->Button2, journal->Button3})
+        w->setEnabled(r.journalEdit);
+    // "Принять ВСЕ" accepts as "Принять" does.
+    for (QWidget* w : QList<QWidget*>{journal->Button5, journal->Button6})
+        w->setEnabled(r.journalAccept);
+    if (!r.journalBrowse) {
+        for (QWidget* w : QList<QWidget*>{journal->RadioButton1, journal->RadioButton2, journal->RadioButton3,
+                                          journal->RadioButton4, journal->CBox1, journal->Button8,
+                                          journal->DBGrid2, journal->DateT})
+            w->setEnabled(false);
+    }
     N2->menuAction()->setEnabled(r.refBooks);
     N11->setEnabled(r.refBooks);
     N7->menuAction()->setEnabled(r.reports);

@@ -21,7 +21,8 @@ public:
     // Creates the data module (opening its connection; throws DbError) and the login window.
     void FormCreate(const QString& serverArgument, const QString& databaseArgument);
     void Timer1Timer();
-    void applyMenuRights(const UserRights& rights) override;
+    void beginSession(const QString& userName, const QString& password, const QString& caption) override;
+    void applyRights(const UserRights& rights) override;
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* N2 = nullptr;       // Справочники

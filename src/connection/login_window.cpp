@@ -10,7 +10,6 @@
 #include "data/connection_string.h"
 #include "data/db_error.h"
 #include "data/granted_rights.h"
-#include "production/production_journal.h"
 #include "widgets/dialogs.h"
 #include "widgets/guarded.h"
 #include "widgets/label_binding.h"
@@ -145,13 +144,11 @@ void TForm23::Button1Click()
         return;
     }
     FormRegistry& f = forms();
-    TForm45* journal = f.Form45;
-    journal->CurrentShift = 1;
-    journal->UserName = Edit1->text().trimmed();
-    journal->UserPassword = Edit2->text().trimmed();
-    if (!settings_.masterCode.isEmpty() && journal->UserPassword == settings_.masterCode) {
-        journal->UserName = QStringLiteral("sys");
-        journal->UserPassword = settings_.sysPassword;
+    QString userName = Edit1->text().trimmed();
+    QString password = Edit2->text().trimmed();
+    if (!settings_.masterCode.isEmpty() && password == settings_.masterCode) {
+        userName = QStringLiteral("sys");
+        password = settings_.sysPassword;
     }
 
     // Both arguments, or the defaults for both.
@@ -162,8 +159,8 @@ void TForm23::Button1Click()
     try {
         db.close();
         db.setLimits(settings_.limits);
-        db.setConnectionString(connection_string::compose(server, database, journal->UserName,
-                                                          journal->UserPassword, settings_.port, settings_.tls));
+        db.setConnectionString(connection_string::compose(server, database, userName, password, settings_.port,
+                                                          settings_.tls));
         db.open();
     } catch (const DbError&) {
         Dialogs::error(this, "Подключение к БД отсутсвует (сервер: " + serverArgument_ + ", БД: "
@@ -172,12 +169,13 @@ void TForm23::Button1Click()
         return;
     }
 
-    applyRights(journal->UserName);
+    f.mainWindow->beginSession(userName, password,
+                               "Табель (Сервер: " + serverArgument_ + ", БД: " + databaseArgument_
+                                   + ", пользователь: " + userName + ")");
+    applyRights(userName);
     for (Query* shift : {&f.DataModule6->Smena1, &f.DataModule6->Smena2, &f.DataModule6->Smena3, &f.DataModule6->Smena4})
         shift->setParam("OK", QStringLiteral("ta"));
     hide();
-    journal->setWindowTitle("Табель (Сервер: " + serverArgument_ + ", БД: " + databaseArgument_
-                            + ", пользователь: " + journal->UserName + ")");
     showModal(f.mainWindow);
     // Hidden since step 9, the window may get no close event: the end is requested here.
     close();
@@ -196,19 +194,7 @@ void TForm23::applyRights(const QString& userName)
         granted = GrantedRights::none();
     }
     r = withGrants(r, granted);
-    TForm45* journal = forms().Form45;
-    for (QWidget* w : QList<QWidget*>{journal->Button1, journal->Button2, journal->Button3})
-        w->setEnabled(r.journalEdit);
-    // "Принять ВСЕ" accepts as "Принять" does.
-    for (QWidget* w : QList<QWidget*>{journal->Button5, journal->Button6})
-        w->setEnabled(r.journalAccept);
-    if (!r.journalBrowse) {
-        for (QWidget* w : QList<QWidget*>{journal->RadioButton1, journal->RadioButton2, journal->RadioButton3,
-                                          journal->RadioButton4, journal->CBox1, journal->Button8,
-                                          journal->DBGrid2, journal->DateT})
-            w->setEnabled(false);
-    }
-    forms().mainWindow->applyMenuRights(r);
+    forms().mainWindow->applyRights(r);
 }
 
 void TForm23::Button2Click() { close(); }

@@ -14,6 +14,10 @@ public:
     int BuildDate = 0;
     int BuildTime = 0;
 
-    // Enables the menu items the user's rights allow; called once after login.
-    virtual void applyMenuRights(const UserRights& rights) = 0;
+    // The session the login opened: who is logged in, and the caption naming the server and
+    // database; called once after login, before the rights.
+    virtual void beginSession(const QString& userName, const QString& password, const QString& caption) = 0;
+    // Enables the menu items and the journal's controls the user's rights allow; called once
+    // after login.
+    virtual void applyRights(const UserRights& rights) = 0;
 };

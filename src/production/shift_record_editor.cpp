@@ -145,19 +145,19 @@ void TForm11::openForNewRecord(const QDate& day)
     w_id = p_id = o_id = i_id = id_doc = id_doc_item = id_gds_use = id_gds_color = 0;
     cena = cena_base = f_qty_need = Decimal();
 
+    // Both modes' lists get their opening texts and parameters; the mode switch below reads
+    // those of the mode set, and a switch later reads the other mode's. Reading all four here
+    // would read two of them twice and two for nothing.
     v_mnf_requisition.close();
     v_mnf_requisition.setSql(kRequisitionsSql);
-    v_mnf_requisition.open();
     v_mnf_requisition_item.close();
     v_mnf_requisition_item.setSql(kRequisitionLinesSql);
-    v_mnf_requisition_item.open();
-    reopen(id_gds);
+    v_mnf_requisition_item.setFilter(QStringLiteral("id_doc=0"));
+    v_mnf_requisition_item.setFiltered(true);
+    id_gds.close();
     get_doc_by_gds.close();
     get_doc_by_gds.setParam("id_gds", 0);
     get_doc_by_gds.setParam("id_gds_color", 0);
-    get_doc_by_gds.open();
-    v_mnf_requisition_item.setFilter(QStringLiteral("id_doc=0"));
-    v_mnf_requisition_item.setFiltered(true);
     smena_gds_use.close();
     smena_gds_use.setParam("id_smena", -1);
     smena_gds_use.open();

@@ -28,8 +28,17 @@ QString differing(const QString& a, const QString& b)
     return "(select count(*) from ((" + a + " except " + b + ") union all (" + b + " except " + a + ")) d)";
 }
 
+// The goods asked for, grouped from the named lines of v_doc_item_state: what the goods view
+// shows, names and sums, summed and named per line.
+const QString kGoodsFromNamedLines =
+    "select st.id_gds, min(st.s_gds) || case when st.id_gds_color = 0 then '' else ', ' || min(st.s_color) end,"
+    " sum(st.f_qty), sum(st.f_qty_rest), min(st.s_gds), st.id_gds_color, coalesce(min(st.s_color), ''),"
+    " sum(st.f_qty_made), coalesce(min(st.s_msm), '')"
+    " from mnf_doc.v_doc_item_state st where st.f_qty_rest > 0 group by st.id_gds, st.id_gds_color";
+
 // Rows where the kept quantities, the lines' state, the open requisitions, their lines and the
-// goods asked for differ from what the records give, in one snapshot.
+// goods asked for differ from what the records give, or the goods' names from their lines',
+// in one snapshot.
 long long disagreements(Connection& c)
 {
     const QString line = "(select di.id, di.id_doc, di.id_gds, coalesce(di.id_gds_color, 0) as id_gds_color, di.f_qty,"
@@ -47,7 +56,8 @@ long long disagreements(Connection& c)
                     "select id, f_qty_rest::double precision from " + line) + " + "
         + differing("select id_gds, id_gds_color, f_qty_mnf, f_qty_need, f_qty_smena from accounts_dep.v_mnf_req_gds",
                     "select id_gds, id_gds_color, sum(f_qty), sum(f_qty_rest), sum(f_qty_made) from " + line
-                        + " where f_qty_rest > 0 group by id_gds, id_gds_color"));
+                        + " where f_qty_rest > 0 group by id_gds, id_gds_color") + " + "
+        + differing("select * from accounts_dep.v_mnf_req_gds", kGoodsFromNamedLines));
 }
 
 // A record of worker 9 on 2047-03-02 (a year of this suite's own).
