@@ -42,22 +42,36 @@ struct Opened {
     std::vector<std::pair<QString, QVariant>> params;
 };
 
+// Every benchmark first opens its window once untimed: each then finds the server's cache as
+// a window opened a second time does, whichever benchmark ran before it (a list and its raw
+// libpq twin read the same pages; without this the one run second would gain the cache).
+
 // Opens every query of a window in a fresh dataset, as the window does, and counts the rows.
+long openQueries(const std::vector<Opened>& queries, std::vector<std::unique_ptr<Query>>& open)
+{
+    long rows = 0;
+    for (const Opened& o : queries) {
+        auto q = std::make_unique<Query>(&dm().ADO_DB);
+        q->setSql(o.sql);
+        for (const auto& [name, value] : o.params)
+            q->setParam(name, value);
+        q->open();
+        rows += q->recordCount();
+        open.push_back(std::move(q));
+    }
+    return rows;
+}
+
 void openWindow(benchmark::State& state, const std::vector<Opened>& queries)
 {
+    {
+        std::vector<std::unique_ptr<Query>> warmUp;
+        openQueries(queries, warmUp);
+    }
     long rows = 0;
     for (auto _ : state) {
         std::vector<std::unique_ptr<Query>> open;
-        rows = 0;
-        for (const Opened& o : queries) {
-            auto q = std::make_unique<Query>(&dm().ADO_DB);
-            q->setSql(o.sql);
-            for (const auto& [name, value] : o.params)
-                q->setParam(name, value);
-            q->open();
-            rows += q->recordCount();
-            open.push_back(std::move(q));
-        }
+        rows = openQueries(queries, open);
         state.PauseTiming();
         open.clear();
         state.ResumeTiming();
@@ -127,7 +141,7 @@ void BM_Timesheet(benchmark::State& state)
     newest.setSql("select max(data) as newest from accounts_dep.smena");
     newest.open();
     const QDate month = newest.field("newest").asDate().addMonths(-1);
-    qsizetype workers = 0;
+    qsizetype workers = readTimesheetMonth(dm().ADO_DB, month.year(), month.month(), 0).workers.size();   // warm-up
     for (auto _ : state) workers = readTimesheetMonth(dm().ADO_DB, month.year(), month.month(), 0).workers.size();
     // The sheet has one row per worker.
     state.counters["rows"] = double(workers);
@@ -177,6 +191,7 @@ void BM_ReportConsumptionYear(benchmark::State& state) { openReport(state, repor
 void rawLibpq(benchmark::State& state, const QString& statement)
 {
     const QByteArray sql = statement.toUtf8();
+    PQclear(PQexecParams(dm().ADO_DB.handle(), sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0));
     int rows = 0;
     for (auto _ : state) {
         PGresult* r = PQexecParams(dm().ADO_DB.handle(), sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);

@@ -825,9 +825,10 @@ CREATE VIEW accounts_dep.v_mnf_requisition_item AS
     FROM mnf_doc.v_doc_item_state st;
 COMMENT ON VIEW accounts_dep.v_mnf_requisition_item IS 'Requisition lines with the quantity still to make in f_qty';
 
--- The open lines are summed per goods and colour first and named after: one name lookup per
--- row shown instead of one per line. The figures are those of v_doc_item_state (rest = ordered
--- less made where that is positive); the colour is named only where a line names one.
+-- The open lines are summed per goods and colour first and named after: one name lookup by key
+-- per row shown instead of one per line (as lookups, so that no plan reads the whole item
+-- table for the names). The figures are those of v_doc_item_state (rest = ordered less made
+-- where that is positive); the colour is named only where a line names one.
 CREATE VIEW accounts_dep.v_mnf_req_gds AS
     WITH open_goods AS (
         SELECT di.id_gds, coalesce(di.id_gds_color, 0)::numeric(15,0) AS id_gds_color,
@@ -841,19 +842,22 @@ CREATE VIEW accounts_dep.v_mnf_req_gds AS
         LEFT JOIN cmn_msm.msm m ON m.id = di.id_msm
         WHERE di.f_qty > coalesce(made.f_qty_made, 0)
         GROUP BY di.id_gds, coalesce(di.id_gds_color, 0)
+    ), named AS (
+        SELECT o.*,
+               (SELECT g.s_caption FROM cmn_gds_and_srv.gds_and_srv g WHERE g.id = o.id_gds) AS s_gds,
+               (SELECT c.s_caption FROM cmn_gds_and_srv.gds_and_srv c WHERE c.id = o.id_color_named) AS s_color
+        FROM open_goods o
     )
-    SELECT o.id_gds::numeric(15,0) AS id_gds,
-           (g.s_caption || CASE WHEN o.id_gds_color = 0 THEN '' ELSE ', ' || c.s_caption END)::text AS s_caption,
-           o.f_qty_mnf::numeric AS f_qty_mnf,
-           o.f_qty_need::numeric AS f_qty_need,
-           g.s_caption::text AS s_gds_hl,
-           o.id_gds_color::numeric(15,0) AS id_gds_color,
-           coalesce(c.s_caption, '')::text AS s_gds_color_hl,
-           o.f_qty_smena::numeric AS f_qty_smena,
-           coalesce(o.s_msm, '')::text AS s_msm_ident
-    FROM open_goods o
-    JOIN cmn_gds_and_srv.gds_and_srv g ON g.id = o.id_gds
-    LEFT JOIN cmn_gds_and_srv.gds_and_srv c ON c.id = o.id_color_named;
+    SELECT n.id_gds::numeric(15,0) AS id_gds,
+           (n.s_gds || CASE WHEN n.id_gds_color = 0 THEN '' ELSE ', ' || n.s_color END)::text AS s_caption,
+           n.f_qty_mnf::numeric AS f_qty_mnf,
+           n.f_qty_need::numeric AS f_qty_need,
+           n.s_gds::text AS s_gds_hl,
+           n.id_gds_color::numeric(15,0) AS id_gds_color,
+           coalesce(n.s_color, '')::text AS s_gds_color_hl,
+           n.f_qty_smena::numeric AS f_qty_smena,
+           coalesce(n.s_msm, '')::text AS s_msm_ident
+    FROM named n;
 COMMENT ON VIEW accounts_dep.v_mnf_req_gds IS 'Goods asked for by open requisition lines, one row per goods and colour: ordered, made, still needed';
 
 CREATE VIEW accounts_dep.v_cmn_gds_in AS

@@ -80,16 +80,10 @@ void ChangeHistoryWindow::buildControls()
     toDate->setObjectName("toDate");
 
     auto* filters = new QGridLayout;
-    const auto addFilter = [&](int column, const QString& caption, QWidget* control) {
-        auto* label = new QLabel(caption, this);
-        bindLabel(label, control);
-        filters->addWidget(label, 0, column);
-        filters->addWidget(control, 1, column);
-    };
-    addFilter(0, QStringLiteral("&Таблица"), tableBox);
-    addFilter(1, QStringLiteral("&Пользователь"), loginBox);
-    addFilter(2, QStringLiteral("&С"), fromDate);
-    addFilter(3, QStringLiteral("П&о"), toDate);
+    addCaptionAbove(filters, 0, QStringLiteral("&Таблица"), tableBox);
+    addCaptionAbove(filters, 1, QStringLiteral("&Пользователь"), loginBox);
+    addCaptionAbove(filters, 2, QStringLiteral("&С"), fromDate);
+    addCaptionAbove(filters, 3, QStringLiteral("П&о"), toDate);
     filters->setColumnStretch(0, 2);
     filters->setColumnStretch(1, 1);
 

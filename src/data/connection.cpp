@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -38,13 +39,19 @@ bool failed(const PGresult* result)
     return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
 }
 
+// PQcancel opens a connection of its own and waits for the server to close it, without a
+// time limit: a server that accepts and never answers would hold the window for good. So the
+// request goes from a thread of its own; the statement's wait goes on up to the cancel grace,
+// after which the connection is given up (runOnce). The thread owns its cancel object alone.
 void cancelOnServer(PGconn* conn)
 {
     PGcancel* cancel = PQgetCancel(conn);
     if (!cancel) return;
-    char message[256];
-    PQcancel(cancel, message, sizeof message);
-    PQfreeCancel(cancel);
+    std::thread([cancel] {
+        char message[256];
+        PQcancel(cancel, message, sizeof message);
+        PQfreeCancel(cancel);
+    }).detach();
 }
 
 // Marks the connection busy for one statement or connect; a close asked for meanwhile (a

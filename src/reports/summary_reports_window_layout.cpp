@@ -2,13 +2,13 @@
 
 #include "widgets/data_grid.h"
 #include "widgets/date_picker.h"
+#include "widgets/label_binding.h"
 #include "widgets/lookup_combo.h"
 #include "widgets/named_button.h"
 
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 void SummaryReportsWindow::buildControls()
@@ -49,16 +49,10 @@ void SummaryReportsWindow::buildControls()
     setCancelButton(exitButton);
 
     auto* choice = new QGridLayout;
-    const auto labelled = [this, choice](int column, const QString& text, QWidget* field) {
-        auto* label = new QLabel(text, this);
-        label->setBuddy(field);
-        choice->addWidget(label, 0, column);
-        choice->addWidget(field, 1, column);
-    };
-    labelled(0, QStringLiteral("Отчет"), reportBox);
-    labelled(1, QStringLiteral("С"), fromDate);
-    labelled(2, QStringLiteral("По"), toDate);
-    labelled(3, QStringLiteral("Подразделение"), departmentBox);
+    addCaptionAbove(choice, 0, QStringLiteral("Отчет"), reportBox);
+    addCaptionAbove(choice, 1, QStringLiteral("С"), fromDate);
+    addCaptionAbove(choice, 2, QStringLiteral("По"), toDate);
+    addCaptionAbove(choice, 3, QStringLiteral("Подразделение"), departmentBox);
     choice->setColumnStretch(4, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "widgets/label_binding.h"
 
+#include <QGridLayout>
 #include <QLabel>
 
 QString labelReadText(const QString& labelText)
@@ -26,4 +27,13 @@ void bindLabel(QLabel* label, QWidget* control)
 {
     label->setBuddy(control);
     control->setAccessibleName(labelReadText(label->text()));
+}
+
+QLabel* addCaptionAbove(QGridLayout* grid, int column, const QString& caption, QWidget* control)
+{
+    auto* label = new QLabel(caption, control->parentWidget());
+    bindLabel(label, control);
+    grid->addWidget(label, 0, column);
+    grid->addWidget(control, 1, column);
+    return label;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QGridLayout;
 class QLabel;
 class QWidget;
 
@@ -12,3 +13,7 @@ void bindLabel(QLabel* label, QWidget* control);
 
 // A label's text as read: without mnemonic "&", surrounding blanks and a trailing ":".
 QString labelReadText(const QString& labelText);
+
+// A row of filters or choices: the control in row 1 of `grid`'s `column`, its caption above it
+// in row 0, bound to it as bindLabel does. Returns the caption's label.
+QLabel* addCaptionAbove(QGridLayout* grid, int column, const QString& caption, QWidget* control);

@@ -17,7 +17,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -159,6 +162,44 @@ TEST_F(ServerWaitsTest, LongStatementShowsTheWaitAndItsCancelStopsItOnTheServer)
     EXPECT_EQ(read(*other, "select count(*) from pg_stat_activity where query = 'select pg_sleep(30)' "
                            "and state = 'active'"),
               "0");
+    EXPECT_EQ(read(*db, "select 7"), "7");
+}
+
+// The server stops answering new connections while a statement runs: the cancel request
+// itself is never answered. "Отменить" still ends the wait after the cancel grace, the
+// connection is given up, and once the server answers again the next action works.
+TEST_F(ServerWaitsTest, CancelOnAServerThatNoLongerAnswersEndsTheWaitAfterTheGrace)
+{
+    ConnectionLimits limits;
+    limits.cancelGraceSeconds = 1;
+    db->setLimits(limits);
+    ScriptedWaits waits;
+    waits.onFirst = [&](const std::function<void()>& cancel) {
+        ASSERT_TRUE(cluster->setPostmasterStopped(true));
+        QTimer::singleShot(100, cancel);
+    };
+    // Whatever happens, the server answers again after a while, so that a wait that does not
+    // end by itself shows as a failure instead of a hung suite.
+    std::promise<void> waitOver;
+    std::thread resume([over = waitOver.get_future()] {
+        over.wait_for(std::chrono::seconds(8));
+        cluster->setPostmasterStopped(false);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QString state;
+    try {
+        read(*db, "select pg_sleep(30)");
+    } catch (const DbError& e) {
+        state = e.sqlState();
+    }
+    const qint64 took = clock.elapsed();
+    std::printf("a cancel the server never answered returned after %lld ms (grace 1 s)\n", took);
+    waitOver.set_value();
+    resume.join();
+    EXPECT_EQ(state, "57014");
+    EXPECT_LT(took, 4000);
+    EXPECT_EQ(waits.ended, 1);
     EXPECT_EQ(read(*db, "select 7"), "7");
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +54,14 @@ QString PrivateCluster::connectionString() const
 bool PrivateCluster::restart()
 {
     return pgCtl({"-m", "fast", "-l", dir_.path() + "/server.log", "restart"});
+}
+
+bool PrivateCluster::setPostmasterStopped(bool stopped)
+{
+    QFile pidFile(dir_.path() + "/data/postmaster.pid");
+    if (!pidFile.open(QIODevice::ReadOnly)) return false;
+    const pid_t pid = pidFile.readLine().trimmed().toInt();
+    return pid > 0 && ::kill(pid, stopped ? SIGSTOP : SIGCONT) == 0;
 }
 
 bool PrivateCluster::pgCtl(const QStringList& arguments)

@@ -20,6 +20,9 @@ public:
     QString connectionString() const;
     // pg_ctl restart -m fast: every session is ended, as when a plant's server restarts.
     bool restart();
+    // Stops (SIGSTOP) or resumes the postmaster alone: new connections are queued by the
+    // system and never answered, while the sessions already open go on.
+    bool setPostmasterStopped(bool stopped);
 
 private:
     bool pgCtl(const QStringList& arguments);
