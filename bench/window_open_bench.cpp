@@ -251,8 +251,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // With --benchmark_repetitions the mean of the repetitions stands for the window.
         for (const Run& run : runs)
-            if (!run.error_occurred) {
+            if (!run.error_occurred
+                && (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")) {
                 const auto rows = run.counters.find("rows");
                 measured_[run.run_name.function_name] = {run.GetAdjustedRealTime(),
                                                          rows == run.counters.end() ? 0.0 : double(rows->second)};
