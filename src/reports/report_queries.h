@@ -4,7 +4,8 @@
 // openings. Each reads the accepted shift records (ok = 'ok') dated :date_from to :date_to, of
 // the workers of department :id_department (0: every worker). Every statement returns one row
 // per group and, last, the totals row, marked is_total = 1, which the window keeps last in any
-// sort. Crew pieces and pay follow the records as the server's division left them: each crew
+// sort (consumption: a totals row per material, since materials are counted in units of their
+// own; a single zero row when nothing was used). Crew pieces and pay follow the records as the server's division left them: each crew
 // member holds a record of their own share.
 namespace report_queries {
 
@@ -90,7 +91,9 @@ inline constexpr const char* kConsumption =
     "from item_material m\n"
     "join cmn_inventory_items.inventory_items ii on ii.id = m.i_id\n"
     "join cmn_gds_and_srv.gds_and_srv g on g.id = m.id_gds\n"
-    "group by grouping sets ((m.i_id, ii.marka, m.id_gds, g.s_caption), ())\n"
+    "group by grouping sets ((m.i_id, ii.marka, m.id_gds, g.s_caption), (m.id_gds, g.s_caption))\n"
+    "union all\n"
+    "select 1, 'Итого', null, 0, 0, 0 where not exists (select 1 from item_material)\n"
     "order by is_total, marka, material";
 
 #undef ERP_REPORT_RECORDS

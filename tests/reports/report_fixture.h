@@ -2,7 +2,7 @@
 
 // A small plant of known sums in March 2049 (a year no other suite dates records in): four
 // workers in two departments, one product with a costed, normed operation and a second
-// operation, and records whose pay, output and consumption are computed by hand in the tests.
+// operation, two materials, and records whose pay, output and consumption are computed by hand in the tests.
 #include "sql/sql_test_util.h"
 #include "support/app_fixture.h"
 #include "support/test_db.h"
@@ -39,7 +39,10 @@ protected:
                                          "values('Отчетное изделие (тест)', 3, 0) returning id");
         material = sqltest::insertId(*db, "insert into cmn_inventory_items.inventory_items(marka, id_nom, id_type) "
                                           "values('Отчетный материал (тест)', 3, 2) returning id");
-        sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 1000)", {{"m", material}});
+        paint = sqltest::insertId(*db, "insert into cmn_inventory_items.inventory_items(marka, id_nom, id_type) "
+                                       "values('Отчетная краска (тест)', 3, 2) returning id");
+        sqltest::exec(*db, "insert into stk_stocks.stock(id_stock, id_ii, count) values(6, :m, 1000), (6, :p, 1000)",
+                      {{"m", material}, {"p", paint}});
         // Cutting at 10 a piece takes half a unit of the material per piece; welding at 4 none.
         cutting = sqltest::insertId(*db,
                                     "insert into mnf_operation.operation(id_type, id_state, price, id_inventory_items, "
@@ -73,7 +76,8 @@ protected:
     // The records of the sums below:
     //  A's record of 12 pieces, 2 defects, 8 hours at 10, with B as crew, divided by the
     //    server: A and B each 6 pieces, 1 defect, 8 hours, pay (6-1)*10 = 50;
-    //  C: 5 pieces at 10, 4 hours, pay 50, 3 units of the material booked (norm 5*0.5 = 2.5);
+    //  C: 5 pieces at 10, 4 hours, pay 50, 3 units of the material booked (norm 5*0.5 = 2.5)
+    //    and 2 of the paint (no norm);
     //  C: 7 pieces not accepted (left out);
     //  E (the other shop): 10 pieces, 1 defect of welding at 4, 6 hours, pay 36;
     //  A: 3 pieces in April (outside the period).
@@ -85,8 +89,9 @@ protected:
                       {{"s", crewRecord}, {"c", QString::number(kB)}});
         ASSERT_EQ(sqltest::number(*db, "select accounts_dep.divide_between_person(:s)", {{"s", crewRecord}}), 1);
         const long long booked = record(kC, cutting, 10, 5, 0, 4, QDate(2049, 3, 11));
-        sqltest::exec(*db, "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) values(:s, :g, 3)",
-                      {{"s", booked}, {"g", material}});
+        sqltest::exec(*db, "insert into accounts_dep.smena_gds_use(id_smena, id_gds_use, f_qty_use) "
+                           "values(:s, :g, 3), (:s, :p, 2)",
+                      {{"s", booked}, {"g", material}, {"p", paint}});
         record(kC, cutting, 10, 7, 0, 5, QDate(2049, 3, 12));
         const long long other = record(kE, welding, 4, 10, 1, 6, QDate(2049, 3, 12));
         const long long april = record(kA, cutting, 10, 3, 0, 2, QDate(2049, 4, 1));
@@ -99,7 +104,7 @@ protected:
     }
 
     std::unique_ptr<Connection> db;
-    long long shop = 0, otherShop = 0, product = 0, material = 0, cutting = 0, welding = 0;
+    long long shop = 0, otherShop = 0, product = 0, material = 0, paint = 0, cutting = 0, welding = 0;
 };
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

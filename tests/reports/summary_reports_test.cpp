@@ -141,7 +141,8 @@ TEST_F(SummaryReports, TotalsAndRowsEqualTheHandComputedSums)
 {
     makeRecords();
     const QString a = "Аксенов (тест отчетов)", b = "Борисов (тест отчетов)", c = "Власов (тест отчетов)",
-                  e = "Горин (тест отчетов)", item = "Отчетное изделие (тест)", stuff = "Отчетный материал (тест)";
+                  e = "Горин (тест отчетов)", item = "Отчетное изделие (тест)", stuff = "Отчетный материал (тест)",
+                  paint = "Отчетная краска (тест)";
     const QStringList pay{"hours", "kol_vo", "brak", "summa"};
     const QList<Case> cases = {
         {"pay of every department", ReportKind::Pay, false, {"fio"}, pay,
@@ -152,8 +153,10 @@ TEST_F(SummaryReports, TotalsAndRowsEqualTheHandComputedSums)
         {"output", ReportKind::Output, false, {"marka", "operation"}, {"kol_vo", "brak", "brak_share", "hours", "summa"},
          {{item, "Резка", "17", "2", "11.76", "20", "150"}, {item, "Сварка", "10", "1", "10", "6", "36"},
           {"Итого", "", "27", "3", "11.11", "26", "186"}}},
+        // Materials differ in units: each has a totals row of its own.
         {"consumption", ReportKind::Consumption, false, {"marka", "material"}, {"booked", "norm", "difference"},
-         {{item, stuff, "3", "8.5", "-5.5"}, {"Итого", "", "3", "8.5", "-5.5"}}},
+         {{item, paint, "2", "0", "2"}, {item, stuff, "3", "8.5", "-5.5"},
+          {"Итого", paint, "2", "0", "2"}, {"Итого", stuff, "3", "8.5", "-5.5"}}},
         {"consumption of a department without it", ReportKind::Consumption, true, {"marka", "material"},
          {"booked", "norm", "difference"}, {{"Итого", "", "0", "0", "0"}}},
     };
