@@ -8,6 +8,7 @@
 #include "production/timesheet_month.h"
 #include "refbooks/item_picker.h"
 #include "reports/report_queries.h"
+#include "warehouse/stock_list.h"
 
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -168,6 +169,12 @@ void BM_ReferenceBooks(benchmark::State& state)
 
 void BM_Stock(benchmark::State& state) { openWindow(state, {{dm().stock.sql(), {}}}); }
 
+// "Склад ГП": the finished products' part of the stock.
+void BM_FinishedGoodsStock(benchmark::State& state)
+{
+    openWindow(state, {{finishedProductsStockSql(dm().stock.sql()), {}}});
+}
+
 void BM_ItemsList(benchmark::State& state)
 {
     openWindow(state, {{dm().inventory_items.sql(), {}}});
@@ -241,6 +248,7 @@ const Target kTargets[] = {
     {"BM_ReportOutputYear", 300},
     {"BM_ReportConsumptionMonth", 300},
     {"BM_ReportConsumptionYear", 300},
+    {"BM_FinishedGoodsStock", 100},
     {"BM_Stock", 0, "BM_StockRawLibpq", 1.15},
     {"BM_ItemsList", 0, "BM_ItemsListRawLibpq", 1.15},
 };
@@ -313,6 +321,7 @@ BENCHMARK(BM_ReportOutputMonth)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReportOutputYear)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReportConsumptionMonth)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReportConsumptionYear)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FinishedGoodsStock)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Stock)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StockRawLibpq)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ItemsList)->Unit(benchmark::kMillisecond)->Iterations(3);

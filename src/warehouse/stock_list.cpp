@@ -23,8 +23,18 @@ void TForm36::showFinishedProductsOnly(bool on)
     DBGridEh1->setAccessibleName(windowTitle());
     for (QPushButton* change : {Button1, Button2, Button3}) change->setVisible(!on);
     Query& stock = forms().DataModule6->stock;
-    stock.setFilter(on ? QStringLiteral("id_type=0") : QString());
-    stock.setFiltered(on);
+    if (on && wholeStockSql_.isEmpty()) {
+        wholeStockSql_ = stock.sql();
+        stock.setSql(finishedProductsStockSql(wholeStockSql_));
+    } else if (!on && !wholeStockSql_.isEmpty()) {
+        stock.setSql(wholeStockSql_);
+        wholeStockSql_.clear();
+    }
+}
+
+QString finishedProductsStockSql(const QString& stockSql)
+{
+    return QStringLiteral("select * from (\n") + stockSql + QStringLiteral("\n) stock where id_type = 0");
 }
 
 // "Приход": the receipt orders, newest first.

@@ -23,9 +23,15 @@ public:
     void Button1Click();
 
     // Finished products only, without the stock-changing buttons; false restores "Склад ТМЦ".
-    // The dataset's filter is set here, so the window is switched before the dataset opens.
+    // The dataset's statement is set here, so the window is switched before the dataset opens.
     void showFinishedProductsOnly(bool on);
 
 private:
     void buildControls();
+
+    QString wholeStockSql_;   // the dataset's own statement while "Склад ГП" reads its part
 };
+
+// The stock statement limited on the server to finished products (item kind 0): at plant
+// scale a tenth of the rows, where filtering in the client would read them all.
+QString finishedProductsStockSql(const QString& stockSql);
