@@ -93,6 +93,17 @@ protected:
     }
     long long stored(const QString& text) { return read(*other, "select count(*) from notes where t = :p", text).toLongLong(); }
 
+    // Runs a statement of 30 s as a window reads; the SQLSTATE it ended with.
+    static QString longStatementEndState(Connection& c)
+    {
+        try {
+            read(c, "select pg_sleep(30)");
+        } catch (const DbError& e) {
+            return e.sqlState();
+        }
+        return {};
+    }
+
     static QString sessionOf(Connection& c) { return read(c, "select pg_backend_pid()"); }
     // Ends a session from the other connection, waiting until it is gone.
     void endSession(const QString& pid)
@@ -146,12 +157,7 @@ TEST_F(ServerWaitsTest, LongStatementShowsTheWaitAndItsCancelStopsItOnTheServer)
         QTimer::singleShot(100, cancel);   // the user presses "Отменить" a moment later
     };
     clock.start();
-    QString state;
-    try {
-        read(*db, "select pg_sleep(30)");
-    } catch (const DbError& e) {
-        state = e.sqlState();
-    }
+    const QString state = longStatementEndState(*db);
     const qint64 took = clock.elapsed();
     std::printf("a 30 s statement cancelled 0.1 s after its wait box showed returned after %lld ms\n", took);
     EXPECT_EQ(state, "57014");
@@ -187,12 +193,7 @@ TEST_F(ServerWaitsTest, CancelOnAServerThatNoLongerAnswersEndsTheWaitAfterTheGra
     });
     QElapsedTimer clock;
     clock.start();
-    QString state;
-    try {
-        read(*db, "select pg_sleep(30)");
-    } catch (const DbError& e) {
-        state = e.sqlState();
-    }
+    const QString state = longStatementEndState(*db);
     const qint64 took = clock.elapsed();
     std::printf("a cancel the server never answered returned after %lld ms (grace 1 s)\n", took);
     waitOver.set_value();
