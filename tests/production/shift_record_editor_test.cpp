@@ -259,6 +259,28 @@ TEST_F(ShiftRecordEditorTest, EveryWayOfChoosingActsOnTheNewChoice)
     }
 }
 
+// A new record opens in the mode the user left set, its lists ready without another click:
+// requisitions or products in the first lookup, no line in the second until one is chosen.
+TEST_F(ShiftRecordEditorTest, NewRecordOpensWithTheListsOfTheModeLeftSet)
+{
+    for (const bool byProduct : {true, false}) {
+        SCOPED_TRACE(byProduct ? "by product" : "by requisition");
+        showEditor();
+        editor->openForNewRecord(QDate(2043, 3, 17));
+        (byProduct ? editor->RG1ByProduct : editor->RG1ByRequisition)->click();
+        editor->Button2->click();
+
+        showEditor();
+        editor->openForNewRecord(QDate(2043, 3, 17));
+        EXPECT_EQ(editor->Label1->text(), byProduct ? "Продукция" : "Заявка");
+        EXPECT_GE(editor->LCB_id_doc->findData(byProduct ? product : doc), 0);
+        EXPECT_EQ(editor->LCB_id_doc_item->count(), 0);
+        ASSERT_TRUE(user_input::choose(editor->LCB_id_doc, byProduct ? product : doc));
+        EXPECT_GT(editor->LCB_id_doc_item->count(), 0);
+        editor->Button2->click();
+    }
+}
+
 // The wheel over the editor steps the focused lookup only, and the step is a choice.
 TEST_F(ShiftRecordEditorTest, WheelStepsOnlyTheFocusedLookup)
 {
